@@ -27,13 +27,14 @@ Run analyse(const QStringList& args) {
     return {result.exitCode, result.standardOutput, result.err()};
 }
 
-// Day 1: 200 g milk (1_101: 247 kJ, 3.4 g protein, 3 g fat, 4.6 g carbohydrate per 100 g) at
-// breakfast and a clock-time row at lunch; day 3: 100 g milk at dinner.
+// Day 1: 200 g milk (0_123, the agency's "Mjölk fett 3% berikad": 251 kJ, 3.5 g protein per
+// 100 g, no sucrose value) at breakfast and a clock-time row at lunch; day 3: 100 g milk at
+// dinner.
 QStringList registrationLines() {
     QStringList lines{"100", "2026-12-10", "flera maltider"};
     for (int i = 0; i < 9; ++i)
         lines << "reserv";
-    lines << "1_101"
+    lines << "0_123"
           << "200.0/103@dl&8:00";
     for (int d = 0; d < 21; ++d) {
         for (int m = 0; m < 9; ++m) {
@@ -41,7 +42,7 @@ QStringList registrationLines() {
                 lines << "12:00"
                       << "0.0/0@&12:00";
             if (d == 2 && m == 2)
-                lines << "1_101"
+                lines << "0_123"
                       << "100.0/103@dl";
             lines << QStringLiteral("*%1/%2").arg(d).arg(m);
         }
@@ -80,11 +81,14 @@ private Q_SLOTS:
         QCOMPARE(norm["need"].toObject().size(), 72);
 
         const QJsonObject period = root["period"].toObject();
-        QCOMPARE(period["average"].toObject()["15"].toDouble(), (494.0 + 247.0) / 2);
-        QCOMPARE(period["average"].toObject()["19"].toDouble(), 5.1);
-        QCOMPARE(period["percent"].toObject()["15"].toDouble(), 3.75);
-        // Energy from 6.8 g protein of 494 kJ: 6.8 * 17 / 494.
-        QCOMPARE(qRound(period["energy_shares"].toObject()["protein"].toDouble() * 100), 2340);
+        QCOMPARE(period["average"].toObject()["15"].toDouble(), (502.0 + 251.0) / 2);
+        QCOMPARE(period["average"].toObject()["19"].toDouble(), 5.25);
+        QCOMPARE(qRound(period["percent"].toObject()["15"].toDouble() * 100),
+                 qRound(376.5 / 9880 * 100 * 100));
+        // Energy from 7 g protein of the 500.8 kJ that the energy nutrients give:
+        // 2 * (3.5 * 17 + 3 * 37 + 4.7 * 17).
+        QCOMPARE(qRound(period["energy_shares"].toObject()["protein"].toDouble() * 100),
+                 qRound(7.0 * 17 / 500.8 * 100 * 100));
         QCOMPARE(period["energy_shares"].toObject().keys(),
                  (QStringList{"alcohol", "carbohydrate", "fat", "monounsaturated", "omega3",
                               "omega6", "polyunsaturated", "protein", "saturated", "sucrose"}));
@@ -93,20 +97,21 @@ private Q_SLOTS:
         QCOMPARE(days.size(), 2);
         const QJsonObject day1 = days[0].toObject();
         QCOMPARE(day1["day"].toInt(), 1);
-        QCOMPARE(day1["sum"].toObject()["15"].toDouble(), 494.0);
-        QCOMPARE(day1["percent"].toObject()["15"].toDouble(), 5.0);
-        QCOMPARE(day1["missing"].toObject()["18"].toInt(), 1); // milk has no ash value
+        QCOMPARE(day1["sum"].toObject()["15"].toDouble(), 502.0);
+        QCOMPARE(qRound(day1["percent"].toObject()["15"].toDouble() * 100),
+                 qRound(502.0 / 9880 * 100 * 100));
+        QCOMPARE(day1["missing"].toObject()["47"].toInt(), 1); // milk has no sucrose value
         QCOMPARE(day1["missing"].toObject()["19"].toInt(), 0);
         const QJsonArray meals1 = day1["meals"].toArray();
         QCOMPARE(meals1.size(), 1); // the clock-time row at lunch is no food
         QCOMPARE(meals1[0].toObject()["meal"].toInt(), 0);
         QCOMPARE(meals1[0].toObject()["name"].toString(), QStringLiteral("Frukost"));
-        QCOMPARE(meals1[0].toObject()["sum"].toObject()["19"].toDouble(), 6.8);
+        QCOMPARE(meals1[0].toObject()["sum"].toObject()["19"].toDouble(), 7.0);
         const QJsonObject day3 = days[1].toObject();
         QCOMPARE(day3["day"].toInt(), 3);
         QCOMPARE(day3["meals"].toArray()[0].toObject()["name"].toString(),
                  QStringLiteral("Middag"));
-        QCOMPARE(day3["meals"].toArray()[0].toObject()["sum"].toObject()["15"].toDouble(), 247.0);
+        QCOMPARE(day3["meals"].toArray()[0].toObject()["sum"].toObject()["15"].toDouble(), 251.0);
     }
 
     void textNamesTheNutrients() {

@@ -10,13 +10,13 @@ using namespace vexamat;
 
 namespace {
 
-// Day 1: 200 g milk (1_101, "Mjölk fett 3%": 247 kJ, 3.4 g protein per 100 g) at breakfast
+// Day 1: 200 g milk (0_123, "Mjölk fett 3% berikad": 251 kJ, 3.5 g protein per 100 g) at breakfast
 // and a clock-time row at lunch; day 3: 100 g milk at dinner.
 QStringList registrationLines() {
     QStringList lines{"100", "2026-12-10", "flera maltider"};
     for (int i = 0; i < 9; ++i)
         lines << "reserv";
-    lines << "1_101"
+    lines << "0_123"
           << "200.0/103@dl&8:00";
     for (int d = 0; d < 21; ++d) {
         for (int m = 0; m < 9; ++m) {
@@ -24,7 +24,7 @@ QStringList registrationLines() {
                 lines << "12:00"
                       << "0.0/0@&12:00";
             if (d == 2 && m == 2)
-                lines << "1_101"
+                lines << "0_123"
                       << "100.0/103@dl";
             lines << QStringLiteral("*%1/%2").arg(d).arg(m);
         }
@@ -56,21 +56,21 @@ private Q_SLOTS:
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out(), "Statistik utskrivet till filen:   " + out + "\n");
         const QByteArray perDay = "Identitet;DAG;Energi kJ;Protein g;\r\n"
-                                  "P1;Dag 1;494;6,8;\r\n"
-                                  "P1;Dag 3;247;3,4;\r\n";
+                                  "P1;Dag 1;502;7,0;\r\n"
+                                  "P1;Dag 3;251;3,5;\r\n";
         QCOMPARE(readAll(out), perDay);
 
         // The name is given without extension: ".skv" is put on, as the program does.
         r = run({"stats", m_dir.filePath("kalle.vexa"), "--id", "P2", "--out",
                  m_dir.filePath("studie"), "--detailed", "--append"});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(readAll(out), perDay + "P2;Dag 1;Frukost;1_101;Mj\xf6lk fett 3%;200;494;6,8;\r\n"
-                                        "P2;Dag 1;Frukost;Maltidsumma;;;494;6,8;\r\n"
+        QCOMPARE(readAll(out), perDay + "P2;Dag 1;Frukost;0_123;Mj\xf6lk fett 3% berikad;200;502;7,0;\r\n"
+                                        "P2;Dag 1;Frukost;Maltidsumma;;;502;7,0;\r\n"
                                         "P2;Dag 1;Lunch;12:00;12:00;0;0;0,0;\r\n"
-                                        "P2;Dag 1;Dagsumma;;;;494;6,8;\r\n"
-                                        "P2;Dag 3;Middag;1_101;Mj\xf6lk fett 3%;100;247;3,4;\r\n"
-                                        "P2;Dag 3;Middag;Maltidsumma;;;247;3,4;\r\n"
-                                        "P2;Dag 3;Dagsumma;;;;247;3,4;\r\n");
+                                        "P2;Dag 1;Dagsumma;;;;502;7,0;\r\n"
+                                        "P2;Dag 3;Middag;0_123;Mj\xf6lk fett 3% berikad;100;251;3,5;\r\n"
+                                        "P2;Dag 3;Middag;Maltidsumma;;;251;3,5;\r\n"
+                                        "P2;Dag 3;Dagsumma;;;;251;3,5;\r\n");
     }
 
     void foodNeeds() {
@@ -79,12 +79,12 @@ private Q_SLOTS:
             run({"food-needs", m_dir.filePath("kalle.vexa"), "--tag", "Vecka 1", "--out", out});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out(), "Livsmedelsbehov utskrivet till filen:   " + out + "\n");
-        QCOMPARE(readAll(out), QByteArray("Vecka 1;Dag 1;Frukost;1_101;Mj\xf6lk fett 3%;200\r\n"
+        QCOMPARE(readAll(out), QByteArray("Vecka 1;Dag 1;Frukost;0_123;Mj\xf6lk fett 3% berikad;200\r\n"
                                           "Vecka 1;Dag 1;Lunch;12:00;12:00;0\r\n"
-                                          "Vecka 1;Dag 1;Dagsumma;1_101;Mj\xf6lk fett 3%;200\r\n"
-                                          "Vecka 1;Dag 3;Middag;1_101;Mj\xf6lk fett 3%;100\r\n"
-                                          "Vecka 1;Dag 3;Dagsumma;1_101;Mj\xf6lk fett 3%;100\r\n"
-                                          "Vecka 1;Periodsumma;;1_101;Mj\xf6lk fett 3%;300\r\n"));
+                                          "Vecka 1;Dag 1;Dagsumma;0_123;Mj\xf6lk fett 3% berikad;200\r\n"
+                                          "Vecka 1;Dag 3;Middag;0_123;Mj\xf6lk fett 3% berikad;100\r\n"
+                                          "Vecka 1;Dag 3;Dagsumma;0_123;Mj\xf6lk fett 3% berikad;100\r\n"
+                                          "Vecka 1;Periodsumma;;0_123;Mj\xf6lk fett 3% berikad;300\r\n"));
     }
 
     // A failing export leaves the file as it was: a study's file is never half written.

@@ -23,7 +23,7 @@ CliRunner::Result report(const QStringList& args) {
     return result;
 }
 
-// Day 1: 200 g milk (1_101, 247 kJ per 100 g) at breakfast; day 3: 100 g milk at dinner.
+// Day 1: 200 g milk (0_123, 251 kJ per 100 g) at breakfast; day 3: 100 g milk at dinner.
 QStringList registrationLines() {
     QStringList lines{"100", "2026-12-10", "flera maltider"};
     for (int i = 0; i < 9; ++i)
@@ -31,10 +31,10 @@ QStringList registrationLines() {
     for (int d = 0; d < 21; ++d) {
         for (int m = 0; m < 9; ++m) {
             if (d == 0 && m == 0)
-                lines << "1_101"
+                lines << "0_123"
                       << "200.0/103@dl&8:00";
             if (d == 2 && m == 2)
-                lines << "1_101"
+                lines << "0_123"
                       << "100.0/103@dl";
             lines << QStringLiteral("*%1/%2").arg(d).arg(m);
         }
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        QVERIFY(text.contains(QRegularExpression("\\n\\* Periodsumma \\* {35}    371[^\\n]*"
+        QVERIFY(text.contains(QRegularExpression("\\n\\* Periodsumma \\* {35}    377[^\\n]*"
                                                  "\\tSammanställning\\n")));
         QVERIFY(text.contains("\n1.94 dl = 200 gram"));
     }

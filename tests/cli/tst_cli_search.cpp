@@ -17,19 +17,21 @@ void TestCliSearch::printsTheFoodListLines_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("output");
     QTest::newRow("two words")
-        << QStringList{"search", "fil mjölk"}
-        << QByteArray("Filmjölk fett 3%\tFilmjölk fett 3%{1_104}103@dl\n"
+        << QStringList{"search", "yoghurt jordgubb"}
+        << QByteArray("Barnmat klämmis m. yoghurt banan jordgubb konserv.\t"
+                      "Barnmat klämmis m. yoghurt banan jordgubb konserv.{3_499}90@st\n"
                       "                         --- FABRIKANTER ---\t --- FABRIKANTER ---\n"
-                      "Demo Filmjölk jordgubb\tDemo Filmjölk jordgubb{Skån001}103@dl\n"
                       "                         --- EGNA VÄRDEN ---\t --- EGNA VÄRDEN ---\n"
-                      "                         --- DABAS ---\t --- DABAS ---\n");
+                      "                         --- DABAS ---\t --- DABAS ---\n"
+                      "Fruktyoghurt jordgubb /Exempelmejeriet\t"
+                      "Fruktyoghurt jordgubb /Exempelmejeriet{dab02005000000010}150@port\n");
     QTest::newRow("dabas off, no hits")
-        << QStringList{"search", "demomejeriet", "--no-dabas"}
+        << QStringList{"search", "exempelmejeriet", "--no-dabas"}
         << QByteArray("                         --- FABRIKANTER ---\t --- FABRIKANTER ---\n"
                       "                         --- EGNA VÄRDEN ---\t --- EGNA VÄRDEN ---\n"
                       "                         --- DABAS EJ AKTIVERAD ---\t"
                       "         --- DABAS EJ AKTIVERAD ---\n"
-                      "Ingen träff på  DEMOMEJERIET\t\n");
+                      "Ingen träff på  EXEMPELMEJERIET\t\n");
 }
 
 void TestCliSearch::printsTheFoodListLines() {

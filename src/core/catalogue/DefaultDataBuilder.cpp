@@ -1,9 +1,13 @@
 #include "core/catalogue/DefaultDataBuilder.h"
 
 #include "core/catalogue/CsvReader.h"
+#include "core/catalogue/LivsmedelsverketImport.h"
+#include "core/catalogue/NutrientNames.h"
+#include "core/catalogue/PortionTable.h"
 #include "core/catalogue/TableSchema.h"
-#include "core/text/TextCodec.h"
 #include "core/catalogue/VexamatDatabase.h"
+#include "core/catalogue/XlsxReader.h"
+#include "core/text/TextCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +146,35 @@ bool DefaultDataBuilder::importCsv(VexamatDatabase& db, const QString& table,
     return true;
 }
 
+bool DefaultDataBuilder::importAgencyFoods(VexamatDatabase& db, const QString& xlsxPath,
+                                           const QString& portionPath, const NutrientNames* names,
+                                           int* foods, QString* error) {
+    const QString fileName = QFileInfo(xlsxPath).fileName();
+    QList<XlsxRow> rows;
+    QString readError;
+    if (!XlsxReader::read(xlsxPath, &rows, &readError)) {
+        *error = QStringLiteral("%1: %2").arg(fileName, readError);
+        return false;
+    }
+    const LivsmedelsverketImport agency(names);
+    LivsmedelsverketImport::Summary summary;
+    QList<QList<QVariant>> records;
+    if (!agency.convert(rows, &records, &summary, &readError)) {
+        *error = QStringLiteral("%1: %2").arg(fileName, readError);
+        return false;
+    }
+    if (!portionPath.isEmpty()) {
+        PortionTable portions;
+        if (!portions.readFile(portionPath, error) || !portions.apply(records, error))
+            return false;
+    }
+    if (!LivsmedelsverketImport::replaceTable(db, records, summary.versionLine, error))
+        return false;
+    if (foods)
+        *foods = summary.foods;
+    return true;
+}
+
 bool DefaultDataBuilder::build(const QString& sourceDir, const QString& outDir, QString* error) {
     const QDir source(sourceDir);
     if (!QDir().mkpath(outDir)) {
@@ -149,25 +182,23 @@ bool DefaultDataBuilder::build(const QString& sourceDir, const QString& outDir, 
         return false;
     }
     const QDir out(outDir);
-    const QString finalPath = out.filePath(VexamatDatabase::kFileName);
-    const QString tempPath = finalPath + QStringLiteral(".new");
-    QFile::remove(tempPath);
-    {
-        VexamatDatabase db;
-        if (!db.create(tempPath, error))
-            return false;
-        for (const QString& table : TableSchema::allTables()) {
-            const QString csv = source.filePath(table + QStringLiteral(".csv"));
-            if (!QFileInfo::exists(csv))
-                continue; // created empty
-            if (!importCsv(db, table, csv, error)) {
-                db.close();
-                QFile::remove(tempPath);
-                return false;
-            }
-        }
-        db.close();
+    const QString agencyPath = source.filePath(kAgencyFile);
+    const QString portionPath = source.filePath(PortionTable::kFileName);
+    const bool agency = QFileInfo::exists(agencyPath);
+    if (agency &&
+        QFileInfo::exists(source.filePath(TableSchema::Livtab100 + QStringLiteral(".csv")))) {
+        *error =
+            QStringLiteral("livtab100 finns både som %1 och som livtab100.csv; ta bort den ena")
+                .arg(kAgencyFile);
+        return false;
     }
+    if (!agency && QFileInfo::exists(portionPath)) {
+        *error = QStringLiteral("%1 hör till %2, som saknas i %3")
+                     .arg(PortionTable::kFileName, kAgencyFile, sourceDir);
+        return false;
+    }
+
+    // The text files go first: the agency's import reads the nutrient names.
     for (const QString& name : textFiles()) {
         QFile in(source.filePath(name));
         if (!in.exists())
@@ -182,6 +213,43 @@ bool DefaultDataBuilder::build(const QString& sourceDir, const QString& outDir, 
             *error = QStringLiteral("%1: %2").arg(name, writeError);
             return false;
         }
+    }
+
+    const QString finalPath = out.filePath(VexamatDatabase::kFileName);
+    const QString tempPath = finalPath + QStringLiteral(".new");
+    QFile::remove(tempPath);
+    {
+        VexamatDatabase db;
+        if (!db.create(tempPath, error))
+            return false;
+        const auto fail = [&db, &tempPath] {
+            db.close();
+            QFile::remove(tempPath);
+            return false;
+        };
+        for (const QString& table : TableSchema::allTables()) {
+            const QString csv = source.filePath(table + QStringLiteral(".csv"));
+            if (!QFileInfo::exists(csv))
+                continue; // created empty
+            if (!importCsv(db, table, csv, error))
+                return fail();
+        }
+        if (agency) {
+            NutrientNames names;
+            const QString nameFile = out.filePath(QStringLiteral("nvnamn.txt"));
+            if (QFileInfo::exists(nameFile)) {
+                const NutrientNames::ReadResult read = names.read(nameFile);
+                if (read.status != NutrientNames::ReadStatus::Ok) {
+                    *error = QStringLiteral("nvnamn.txt: %1").arg(read.message);
+                    return fail();
+                }
+            }
+            if (!importAgencyFoods(db, agencyPath,
+                                   QFileInfo::exists(portionPath) ? portionPath : QString(), &names,
+                                   nullptr, error))
+                return fail();
+        }
+        db.close();
     }
     QFile::remove(finalPath);
     if (!QFile::rename(tempPath, finalPath)) {

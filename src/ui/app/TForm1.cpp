@@ -588,10 +588,9 @@ void TForm1::Copyright1Click() {
     m_dialogs.message(
         this,
         QStringLiteral("Vexamat\nKostregistrering och näringsberäkning\nVersion %1\n\n"
-                       "De medföljande livsmedelstabellerna är demodata med ungefärliga värden. "
-                       "Läs in Livsmedelsverkets livsmedelsdatabas för riktiga värden: ladda ner "
-                       "den som Excel-fil från Livsmedelsverkets webbplats och kör\n"
-                       "vexamat-cli import-livsmedelsverket FIL.xlsx%2%3")
+                       "Livsmedelstabellen är Livsmedelsverkets livsmedelsdatabas, öppna data "
+                       "från Livsmedelsverket. Hushållsmåtten (dl, msk, st …) är Vexamats egna; "
+                       "tabellerna Fabrikanter, Egna och Dabas innehåller bara exempel.%2%3")
             .arg(QCoreApplication::applicationVersion(), version,
                  agencyVersion.isEmpty()
                      ? QString()

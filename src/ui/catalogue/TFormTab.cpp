@@ -5,8 +5,8 @@
 #include "core/catalogue/OwnFoodCopy.h"
 #include "core/catalogue/TableSchema.h"
 #include "ui/Dialogs.h"
-#include "ui/Windows.h"
 #include "ui/MainWindowUpdates.h"
+#include "ui/Windows.h"
 #include "ui/catalogue/TFormEgna.h"
 
 #include <QHBoxLayout>
@@ -39,10 +39,11 @@ TFormTab::TFormTab(AppState& state, Windows& windows, Dialogs& dialogs)
     connect(Button2, &QPushButton::clicked, this, &TFormTab::Button2Click);
     connect(ButtonAmino, &QPushButton::clicked, this, &TFormTab::ButtonAminoClick);
 
-    // Start-up is over once this window exists; the program comes up showing the fruits.
+    // Start-up is over once this window exists; the program comes up showing the fruits (the
+    // Food Agency's group of them).
     m_state.StartingUp = false;
     if (m_windows.updates)
-        m_windows.updates->showFoodGroup(QStringLiteral("Frukt"));
+        m_windows.updates->showFoodGroup(QStringLiteral("Frukt, bär"));
 }
 
 void TFormTab::Button2Click() {

@@ -1,8 +1,11 @@
 #include "core/catalogue/DefaultDataBuilder.h"
 #include "core/catalogue/FoodTable.h"
+#include "core/catalogue/LivsmedelsverketImport.h"
 #include "core/catalogue/NutrientNames.h"
+#include "core/catalogue/PortionTable.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
+#include "support/XlsxFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +48,27 @@ QByteArray foodLine(const QString& kod, const QString& protein) {
     fields[18] = protein;
     return fields.join(QLatin1Char(',')).toUtf8() + "\n";
 }
+
+// A small export of the agency's: three foods.
+void writeAgencyFile(const QString& sourceDir) {
+    QList<QStringList> rows =
+        XlsxFixture::headings({QStringLiteral("Livsmedelsnamn"), QStringLiteral("Livsmedelsnummer"),
+                               QStringLiteral("Gruppering"), QStringLiteral("Protein (g)")});
+    rows << QStringList{"Mjölk fett 3%", "123", "Mejeri", "3.5"}
+         << QStringList{"Mellanmjölk fett 1,5%", "150", "Mejeri", "3.5"}
+         << QStringList{"Äpple", "1588", "Frukt, bär", "0.3"};
+    QVERIFY(XlsxFixture::write(QDir(sourceDir).filePath(DefaultDataBuilder::kAgencyFile), rows));
+}
+
+const QByteArray kPortionHeading =
+    "Livsmedelsnummer,Livsmedel,Enhet,Gram,Enhet1,Gram1,Enhet2,Gram2,Enhet3,Gram3,Enhet4,Gram4\n";
+
+// Field positions in livtab100.
+constexpr int kPortion = 2;
+constexpr int kUnit = 3;
+constexpr int kGroup = 4;
+constexpr int kProteinField = 18;
+constexpr int kFirstExtraUnit = 86; // port1, enhet1, port2, ...
 
 } // namespace
 
@@ -101,35 +125,144 @@ private Q_SLOTS:
         QCOMPARE(nvval.readAll(), QByteArray("15\r\n16\r\n"));
     }
 
+    void agencyFileWithPortions() {
+        QTemporaryDir source;
+        QTemporaryDir out;
+        writeAgencyFile(source.path());
+        writeFile(source.filePath(PortionTable::kFileName),
+                  kPortionHeading + "123,Mjölk fett 3%,dl,103,glas,206,msk,15,tsk,5,,\n"
+                                    "1588,Äpple,st,150,,,,,,,,\n");
+        QString error;
+        QVERIFY2(DefaultDataBuilder::build(source.path(), out.path(), &error), qPrintable(error));
+        VexamatDatabase db;
+        QVERIFY(db.open(out.filePath(QStringLiteral("vexamat.db")), &error));
+        FoodTable t(db, TableSchema::Livtab100);
+        QVERIFY(t.open(&error));
+        QCOMPARE(t.count(), 3);
+        const auto milk = t.findByCode(QStringLiteral("0_123"));
+        QVERIFY(milk.has_value());
+        QCOMPARE(milk->number(kPortion), std::optional<double>(103));
+        QCOMPARE(milk->text(kUnit), QStringLiteral("dl"));
+        QCOMPARE(milk->number(kFirstExtraUnit), std::optional<double>(206));
+        QCOMPARE(milk->text(kFirstExtraUnit + 1), QStringLiteral("glas"));
+        QCOMPARE(milk->text(kFirstExtraUnit + 5), QStringLiteral("tsk"));
+        QCOMPARE(milk->number(kFirstExtraUnit + 6), std::nullopt);
+        const auto apple = t.findByCode(QStringLiteral("1_588"));
+        QCOMPARE(apple->number(kPortion), std::optional<double>(150));
+        QCOMPARE(apple->text(kUnit), QStringLiteral("st"));
+        QCOMPARE(apple->text(kFirstExtraUnit + 1), QString());
+        // A food the table does not list is registered in grams.
+        const auto semi = t.findByCode(QStringLiteral("0_150"));
+        QCOMPARE(semi->number(kPortion), std::optional<double>(100));
+        QCOMPARE(semi->text(kUnit), QStringLiteral("g"));
+    }
+
+    void rejectsBrokenPortionTable_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("number the database lacks")
+            << kPortionHeading + "123,Mjölk fett 3%,dl,103,,,,,,,,\n999,Gurka,st,100,,,,,,,,\n"
+            << "portions.csv, rad 3: livsmedelsnummer 999 finns inte i livsmedelstabellen";
+        QTest::newRow("name differs")
+            << kPortionHeading + "150,Lättmjölk,dl,103,,,,,,,,\n"
+            << "portions.csv, rad 2: livsmedelsnummer 150 heter \"Mellanmjölk fett 1,5%\"";
+        QTest::newRow("weight not a number")
+            << kPortionHeading + "123,Mjölk fett 3%,dl,en,,,,,,,,\n"
+            << "portions.csv, rad 2: kolumnen \"Gram\": \"en\" är ingen vikt i gram";
+        QTest::newRow("weight zero")
+            << kPortionHeading + "123,Mjölk fett 3%,dl,103,glas,0,,,,,,\n"
+            << "portions.csv, rad 2: kolumnen \"Gram1\": \"0\" är ingen vikt i gram";
+        QTest::newRow("unit without weight")
+            << kPortionHeading + "123,Mjölk fett 3%,dl,103,glas,,,,,,,\n"
+            << "portions.csv, rad 2: kolumnen \"Enhet1\" ska ha både enhet och gram";
+        QTest::newRow("gap between units")
+            << kPortionHeading + "123,Mjölk fett 3%,dl,103,,,msk,15,,,,\n"
+            << "portions.csv, rad 2: kolumnen \"Enhet2\" följer på en tom enhet";
+        QTest::newRow("unit too long")
+            << kPortionHeading + "123,Mjölk fett 3%,mjölkpaket liten,103,,,,,,,,\n"
+            << "portions.csv, rad 2: enheten \"mjölkpaket liten\" är längre än 10 tecken";
+        QTest::newRow("food twice")
+            << kPortionHeading +
+                   "123,Mjölk fett 3%,dl,103,,,,,,,,\n123,Mjölk fett 3%,glas,206,,,,,,,,\n"
+            << "portions.csv, rad 3: livsmedelsnummer 123 finns redan på rad 2";
+        QTest::newRow("too few fields") << kPortionHeading + "123,Mjölk fett 3%,dl,103\n"
+                                        << "portions.csv, rad 2: 4 fält, men ska vara 12";
+        QTest::newRow("wrong heading") << QByteArray("Nummer,Namn,Enhet,Gram\n")
+                                       << "portions.csv, rad 1: rubrikraden ska vara";
+        QTest::newRow("no foods") << kPortionHeading << "portions.csv: tabellen har inga livsmedel";
+    }
+    void rejectsBrokenPortionTable() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, expected);
+        QTemporaryDir source;
+        QTemporaryDir out;
+        writeAgencyFile(source.path());
+        writeFile(source.filePath(PortionTable::kFileName), content);
+        QString error;
+        QVERIFY(!DefaultDataBuilder::build(source.path(), out.path(), &error));
+        QVERIFY2(error.startsWith(expected), qPrintable(error));
+        QVERIFY(!QFile::exists(out.filePath(QStringLiteral("vexamat.db"))));
+    }
+
+    void damagedAgencyFileStopsTheBuild() {
+        QTemporaryDir source;
+        QTemporaryDir out;
+        writeFile(source.filePath(DefaultDataBuilder::kAgencyFile), "PK\3\4 inte en zip-fil");
+        QString error;
+        QVERIFY(!DefaultDataBuilder::build(source.path(), out.path(), &error));
+        QVERIFY2(error.startsWith(DefaultDataBuilder::kAgencyFile + QStringLiteral(": ")),
+                 qPrintable(error));
+        QVERIFY(!QFile::exists(out.filePath(QStringLiteral("vexamat.db"))));
+    }
+
     // The shipped default data: what the program and a user rely on.
-    void shippedFoodsCoverAllGroupsWithConsistentEnergy() {
+    void shippedFoodsAreTheAgencys() {
         VexamatDatabase db;
         QString error;
         QVERIFY2(db.open(QDir(builtData()).filePath(QStringLiteral("vexamat.db")), &error),
                  qPrintable(error));
         FoodTable t(db, TableSchema::Livtab100);
         QVERIFY(t.open(&error));
-        const QList<TableRecord> foods = t.recordsInKeyOrder();
-        QVERIFY(foods.size() >= 150);
-        QSet<QChar> digits;
-        QSet<QString> groups;
-        for (const TableRecord& f : foods) {
-            const QString kod = f.text(0);
-            QVERIFY2(kod.size() >= 3 && kod.at(1) == QLatin1Char('_'), qPrintable(kod));
-            digits.insert(kod.at(0));
-            groups.insert(f.text(4));
-            const auto kj = f.number(14);
-            const auto kcal = f.number(15);
-            QVERIFY2(kj && kcal, qPrintable(kod));
-            const double e = 17 * f.numberOr(18, 0) + 37 * f.numberOr(19, 0) +
-                             17 * f.numberOr(20, 0) + 8 * f.numberOr(47, 0) +
-                             29 * f.numberOr(48, 0);
-            QVERIFY2(std::abs(*kj - e) <= 1.0 + 0.01 * e, qPrintable(kod));
-            QVERIFY2(std::abs(*kcal - *kj / 4.184) <= 1.0, qPrintable(kod));
+        QCOMPARE(t.count(), 2333);
+        QCOMPARE(LivsmedelsverketImport::importedVersion(db),
+                 QStringLiteral("Livsmedelsverkets livsmedelsdatabas version 2022-05-24"));
+
+        // Official values looked up in the agency's spreadsheet, and the project's units.
+        struct Expected {
+            const char* code;
+            const char* name;
+            const char* group;
+            double protein;
+            double portion;
+            const char* unit;
+        };
+        const Expected foods[] = {
+            {"0_123", "Mjölk fett 3% berikad", "Mejeri", 3.5, 206, "glas"},
+            {"0_553", "Banan", "Frukt, bär", 1.1, 110, "st"},
+            {"0_005", "Matfettsblandning havssaltat fett 80% berikad typ Bregott", "Fett, olja",
+             0.5, 0, ""},
+        };
+        for (const Expected& e : foods) {
+            const auto food = t.findByCode(QString::fromUtf8(e.code));
+            QVERIFY2(food.has_value(), e.code);
+            QCOMPARE(food->text(1), QString::fromUtf8(e.name));
+            QCOMPARE(food->text(kGroup), QString::fromUtf8(e.group));
+            QCOMPARE(food->number(kProteinField), std::optional<double>(e.protein));
+            if (e.portion > 0)
+                QCOMPARE(food->number(kPortion), std::optional<double>(e.portion));
+            if (*e.unit)
+                QCOMPARE(food->text(kUnit), QString::fromUtf8(e.unit));
         }
-        QCOMPARE(digits.size(), 9);
-        QVERIFY(groups.contains(QStringLiteral("Frukt")));
-        QVERIFY(groups.contains(QStringLiteral("Bröd")));
+
+        // The portion table covers the foods people register most.
+        QSqlQuery q(db.db());
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM livtab100 WHERE Enhet <> 'g'")));
+        QVERIFY(q.next());
+        QVERIFY2(q.value(0).toInt() >= 400, qPrintable(q.value(0).toString()));
+        QVERIFY(q.exec(QStringLiteral(
+            "SELECT count(*) FROM livtab100 WHERE Grupp1 = 'Frukt, bär' AND Enhet <> 'g'")));
+        QVERIFY(q.next());
+        QVERIFY(q.value(0).toInt() >= 30);
     }
 
     void shippedNormsAndPlaceholders() {
@@ -158,7 +291,10 @@ private Q_SLOTS:
     }
 
     void shippedSourceIsWhatTheBuildUsed() {
-        QVERIFY(QFile::exists(QDir(sourceData()).filePath(QStringLiteral("livtab100.csv"))));
+        const QDir source(sourceData());
+        QVERIFY(source.exists(DefaultDataBuilder::kAgencyFile));
+        QVERIFY(source.exists(PortionTable::kFileName));
+        QVERIFY(!source.exists(QStringLiteral("livtab100.csv")));
     }
 };
 

@@ -130,16 +130,16 @@ private Q_SLOTS:
         FoodTable livtab(m_db, TableSchema::Livtab100);
         FoodTable egna(m_db, TableSchema::Egna);
         QVERIFY(livtab.open(nullptr) && egna.open(nullptr));
-        const auto original = livtab.findByCode(QStringLiteral("1_101"));
+        const auto original = livtab.findByCode(QStringLiteral("0_123"));
         QVERIFY(original.has_value());
         const int before = egna.count();
 
         OwnFoodCopy::Result result;
         QString error;
-        QVERIFY2(OwnFoodCopy::copy(m_db, QStringLiteral("1_101"), &result, &error),
+        QVERIFY2(OwnFoodCopy::copy(m_db, QStringLiteral("0_123"), &result, &error),
                  qPrintable(error));
         QCOMPARE(result.code, QStringLiteral("egna061")); // the defaults end with egna060
-        QCOMPARE(result.name, QStringLiteral("Mjölk fett 3% (slv1_101)"));
+        QCOMPARE(result.name, QStringLiteral("Mjölk fett 3% berikad (slv0_123)"));
         QCOMPARE(egna.count(), before + 1);
         const auto copy = egna.findByCode(result.code);
         QVERIFY(copy.has_value());

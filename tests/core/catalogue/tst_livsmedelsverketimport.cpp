@@ -89,7 +89,7 @@ private Q_SLOTS:
 
     void replacesTheTableWithTheFileByColumnName() {
         auto f = openFolder();
-        QVERIFY(f->livtab100.findByCode(QStringLiteral("1_101")).has_value());
+        QVERIFY(f->livtab100.findByCode(QStringLiteral("0_123")).has_value());
         const QString path = writeFixture(*f, XlsxFixture::headings(kColumns) + goodFoods());
 
         LivsmedelsverketImport::Summary summary;
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(LivsmedelsverketImport::importedVersion(f->database), summary.versionLine);
 
         QCOMPARE(f->livtab100.count(), 3);
-        QVERIFY(!f->livtab100.findByCode(QStringLiteral("1_101")).has_value());
+        QVERIFY(!f->livtab100.findByCode(QStringLiteral("0_123")).has_value());
 
         const auto apple = f->livtab100.findByCode(QStringLiteral("1_234"));
         QVERIFY(apple.has_value());
@@ -193,14 +193,16 @@ private Q_SLOTS:
         QFETCH(QString, message);
         auto f = openFolder();
         const int before = f->livtab100.count();
+        const QString version = LivsmedelsverketImport::importedVersion(f->database);
+        QVERIFY(!version.isEmpty());
         const QString path = writeFixture(*f, rows);
         LivsmedelsverketImport::Summary summary;
         QString error;
         QVERIFY(!LivsmedelsverketImport(&f->names).run(path, f->database, &summary, &error));
         QCOMPARE(error, message);
         QCOMPARE(f->livtab100.count(), before);
-        QVERIFY(f->livtab100.findByCode(QStringLiteral("1_101")).has_value());
-        QCOMPARE(LivsmedelsverketImport::importedVersion(f->database), QString());
+        QVERIFY(f->livtab100.findByCode(QStringLiteral("0_123")).has_value());
+        QCOMPARE(LivsmedelsverketImport::importedVersion(f->database), version);
     }
 
     void damagedFileLeavesTheOldTableWhole_data() {

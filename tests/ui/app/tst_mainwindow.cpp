@@ -153,12 +153,16 @@ private Q_SLOTS:
             "- Sök upp livsmedel genom att skriva några bokstäver i sökrutan, t.ex. gröt.")));
     }
 
-    void aboutBoxTellsDemoData() {
+    void aboutBoxNamesTheFoodAgency() {
         MainWindowFixture f;
         triggerAction(f.form(), QStringLiteral("Copyright1"));
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY(f.dialogs.messages.first().contains(QStringLiteral("demodata")));
-        QVERIFY(f.dialogs.messages.first().contains(QStringLiteral("import-livsmedelsverket")));
+        const QString text = f.dialogs.messages.first();
+        QVERIFY2(text.contains(QStringLiteral("öppna data från Livsmedelsverket")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral(
+                     "Livsmedelsdatabas: Livsmedelsverkets livsmedelsdatabas version 2022-05-24")),
+                 qPrintable(text));
     }
 
     void closingUnchangedAsksNothing() {
