@@ -64,13 +64,14 @@ private Q_SLOTS:
         r = run({"stats", m_dir.filePath("kalle.vexa"), "--id", "P2", "--out",
                  m_dir.filePath("studie"), "--detailed", "--append"});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(readAll(out), perDay + "P2;Dag 1;Frukost;0_123;Mj\xf6lk fett 3% berikad;200;502;7,0;\r\n"
-                                        "P2;Dag 1;Frukost;Maltidsumma;;;502;7,0;\r\n"
-                                        "P2;Dag 1;Lunch;12:00;12:00;0;0;0,0;\r\n"
-                                        "P2;Dag 1;Dagsumma;;;;502;7,0;\r\n"
-                                        "P2;Dag 3;Middag;0_123;Mj\xf6lk fett 3% berikad;100;251;3,5;\r\n"
-                                        "P2;Dag 3;Middag;Maltidsumma;;;251;3,5;\r\n"
-                                        "P2;Dag 3;Dagsumma;;;;251;3,5;\r\n");
+        QCOMPARE(readAll(out),
+                 perDay + "P2;Dag 1;Frukost;0_123;Mj\xf6lk fett 3% berikad;200;502;7,0;\r\n"
+                          "P2;Dag 1;Frukost;Maltidsumma;;;502;7,0;\r\n"
+                          "P2;Dag 1;Lunch;12:00;12:00;0;0;0,0;\r\n"
+                          "P2;Dag 1;Dagsumma;;;;502;7,0;\r\n"
+                          "P2;Dag 3;Middag;0_123;Mj\xf6lk fett 3% berikad;100;251;3,5;\r\n"
+                          "P2;Dag 3;Middag;Maltidsumma;;;251;3,5;\r\n"
+                          "P2;Dag 3;Dagsumma;;;;251;3,5;\r\n");
     }
 
     void foodNeeds() {
@@ -79,12 +80,13 @@ private Q_SLOTS:
             run({"food-needs", m_dir.filePath("kalle.vexa"), "--tag", "Vecka 1", "--out", out});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out(), "Livsmedelsbehov utskrivet till filen:   " + out + "\n");
-        QCOMPARE(readAll(out), QByteArray("Vecka 1;Dag 1;Frukost;0_123;Mj\xf6lk fett 3% berikad;200\r\n"
-                                          "Vecka 1;Dag 1;Lunch;12:00;12:00;0\r\n"
-                                          "Vecka 1;Dag 1;Dagsumma;0_123;Mj\xf6lk fett 3% berikad;200\r\n"
-                                          "Vecka 1;Dag 3;Middag;0_123;Mj\xf6lk fett 3% berikad;100\r\n"
-                                          "Vecka 1;Dag 3;Dagsumma;0_123;Mj\xf6lk fett 3% berikad;100\r\n"
-                                          "Vecka 1;Periodsumma;;0_123;Mj\xf6lk fett 3% berikad;300\r\n"));
+        QCOMPARE(readAll(out),
+                 QByteArray("Vecka 1;Dag 1;Frukost;0_123;Mj\xf6lk fett 3% berikad;200\r\n"
+                            "Vecka 1;Dag 1;Lunch;12:00;12:00;0\r\n"
+                            "Vecka 1;Dag 1;Dagsumma;0_123;Mj\xf6lk fett 3% berikad;200\r\n"
+                            "Vecka 1;Dag 3;Middag;0_123;Mj\xf6lk fett 3% berikad;100\r\n"
+                            "Vecka 1;Dag 3;Dagsumma;0_123;Mj\xf6lk fett 3% berikad;100\r\n"
+                            "Vecka 1;Periodsumma;;0_123;Mj\xf6lk fett 3% berikad;300\r\n"));
     }
 
     // A failing export leaves the file as it was: a study's file is never half written.

@@ -1,11 +1,11 @@
 #include "core/catalogue/AminoImport.h"
 #include "core/catalogue/FoodTable.h"
 #include "core/catalogue/GramFile.h"
-#include "core/text/NumberText.h"
 #include "core/catalogue/OwnFoodCopy.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
 #include "core/norms/AdminPassword.h"
+#include "core/text/NumberText.h"
 #include "support/TempDataFolder.h"
 
 #include <QFile>

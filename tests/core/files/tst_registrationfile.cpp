@@ -1,4 +1,5 @@
 #include "core/AppState.h"
+#include "core/catalogue/VexamatDatabase.h"
 #include "core/files/FoodLookup.h"
 #include "core/files/NormFile.h"
 #include "core/files/RegistrationFile.h"
@@ -6,6 +7,7 @@
 #include "support/TempDataFolder.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace vexamat;
@@ -77,8 +79,8 @@ private Q_SLOTS:
     void smallRegistrationExactLines() {
         AppState state;
         state.settings.WholeDayMode = true;
-        state.registration.row(0, 0, 1) = foodRow(QStringLiteral("1_101"), 250, "dl", 100, "12:30");
-        state.registration.row(0, 0, 2) = foodRow(QStringLiteral("1_102"), 12.34f, "", 42.7f);
+        state.registration.row(0, 0, 1) = foodRow(QStringLiteral("0_123"), 250, "dl", 100, "12:30");
+        state.registration.row(0, 0, 2) = foodRow(QStringLiteral("0_150"), 12.34f, "", 42.7f);
         state.registration.row(0, 0, 4) = foodRow(QStringLiteral("07:45"), 0, "", 0, "07:45");
         state.registration.row(20, 8, 99) = foodRow(QStringLiteral("egna001"), 150, "port", 150);
         state.GlucoseStore.set(2, 2, QStringLiteral("8:00"), QStringLiteral("5,5"));
@@ -88,9 +90,9 @@ private Q_SLOTS:
         state.carbohydrate.HourFactor[23] = QStringLiteral("1,5");
 
         QStringList expected = header(QStringLiteral("10.12.2026"), "heldagsberakning");
-        expected << "1_101"
+        expected << "0_123"
                  << "250.0/100@dl&12:30"
-                 << "1_102"
+                 << "0_150"
                  << "12.3/43@"
                  << "07:45"
                  << "0.0/0@&07:45";
@@ -113,7 +115,7 @@ private Q_SLOTS:
         AppState& s = *a.state;
         s.settings.WholeDayMode = true;
         FoodLookup lookup(s);
-        const QStringList codes{"1_101", "1_199", "Abbo001", "egna001", "dab02005000000010"};
+        const QStringList codes{"0_123", "7_001", "Abbo001", "egna001", "dab02005000000010"};
         int r = 1;
         for (const QString& code : codes) {
             const FoodLookup::Food* food = lookup.find(code);
@@ -150,11 +152,12 @@ private Q_SLOTS:
         }
         QCOMPARE(b.state->registration.row(3, 2, 1).klockan, QStringLiteral("8:15"));
         QCOMPARE(b.state->registration.row(3, 2, 1).tidslot, 33);
-        QCOMPARE(b.state->registration.row(3, 2, 1).altEnhet[0], QStringLiteral("glas"));
-        // 1_101 is in livtab2005 too, without a price: livtab100 is asked first.
-        QCOMPARE(b.state->registration.row(3, 2, 1).kgpris, 12.0f);
+        QCOMPARE(b.state->registration.row(3, 2, 1).altEnhet[0], QStringLiteral("dl"));
+        // 0_123 is in livtab2005 too, under another name: livtab100 is asked first.
+        QCOMPARE(b.state->registration.row(3, 2, 1).livsmedel,
+                 QStringLiteral("Mjölk fett 3% berikad"));
         QCOMPARE(b.state->registration.row(3, 2, 2).livsmedel,
-                 QStringLiteral("Kärnmjölk fett 0,5%"));
+                 QStringLiteral("Kärnmjölk fett 0,5% (exempel)"));
         QCOMPARE(b.state->registration.row(3, 2, 6).livsmedel, QStringLiteral("10:00"));
         QCOMPARE(b.state->registration.row(3, 2, 6).tidslot, 40);
         QCOMPARE(b.state->GlucoseStore.reading(20, 1).time, QStringLiteral("23:00"));
@@ -178,21 +181,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("klockan");
         QTest::addColumn<int>("tidslot");
         QTest::newRow("unit and time")
-            << "1_101"
+            << "0_123"
             << "250.0/100@dl&12:30" << 250.0f << "dl" << 100.0f << "12:30" << 50;
-        QTest::newRow("no time") << "1_101"
+        QTest::newRow("no time") << "0_123"
                                  << "250.0/100@dl" << 250.0f << "dl" << 100.0f << "" << 96;
         QTest::newRow("grams only takes the table's unit")
-            << "1_101"
-            << "125" << 125.0f << "dl" << 103.0f << "" << 96;
-        QTest::newRow("empty unit takes Enhet") << "1_101"
-                                                << "12.3/43@" << 12.3f << "dl" << 43.0f << "" << 96;
+            << "0_123"
+            << "125" << 125.0f << "glas" << 206.0f << "" << 96;
+        QTest::newRow("empty unit takes Enhet")
+            << "0_123"
+            << "12.3/43@" << 12.3f << "glas" << 43.0f << "" << 96;
         QTest::newRow("manufacturer ignores the file's unit")
             << "Abbo001"
             << "50.0/100@dl" << 50.0f << "flaska" << 200.0f << "" << 96;
-        QTest::newRow("wholesale article number")
-            << "100101"
-            << "30,5/103@dl" << 30.5f << "dl" << 103.0f << "" << 96;
     }
     void valueLines() {
         QFETCH(QString, code);
@@ -215,8 +216,33 @@ private Q_SLOTS:
         QCOMPARE(row.enhetsvikt, enhetsvikt);
         QCOMPARE(row.klockan, klockan);
         QCOMPARE(row.tidslot, tidslot);
-        if (code == QLatin1String("100101"))
-            QCOMPARE(row.kod, QStringLiteral("1_101"));
+    }
+
+    // Files from wholesale ordering systems name a food by its article number.
+    void wholesaleArticleNumber() {
+        TempDataFolder data;
+        {
+            VexamatDatabase db;
+            QString error;
+            QVERIFY2(db.open(data.filePath(VexamatDatabase::kFileName), &error), qPrintable(error));
+            QSqlQuery q(db.db());
+            QVERIFY(q.exec(
+                QStringLiteral("UPDATE livtab100 SET Grossartnr = '100101' WHERE Kod = '0_123'")));
+        }
+        AppState state;
+        state.DataDir = data.path();
+        QString error;
+        QVERIFY2(state.openTables(&error), qPrintable(error));
+        FoodLookup lookup(state);
+        const QStringList lines = header("x") << "100101"
+                                              << "30,5/103@dl" << endLinesFrom(0, 0);
+        QCOMPARE(RegistrationFile::readLines(lines, state, lookup).status,
+                 RegistrationFile::Status::Ok);
+        const MealRow& row = state.registration.row(0, 0, 1);
+        QCOMPARE(row.kod, QStringLiteral("0_123"));
+        QCOMPARE(row.livsmedel, QStringLiteral("Mjölk fett 3% berikad"));
+        QCOMPARE(row.gram, 30.5f);
+        QCOMPARE(row.enhet, QStringLiteral("dl"));
     }
 
     // A food no table has is kept as read and written back unchanged, so that opening and
@@ -225,11 +251,11 @@ private Q_SLOTS:
         Opened a;
         QVERIFY(a.ok);
         FoodLookup lookup(*a.state);
-        const QStringList lines = header("x") << "1_101"
+        const QStringList lines = header("x") << "0_123"
                                               << "1.0/103@dl"
                                               << "borttagen"
                                               << "25.0/100@port&8:00"
-                                              << "1_102"
+                                              << "0_150"
                                               << "3.0/103@dl" << endLinesFrom(0, 0);
         const RegistrationFile::ReadResult result =
             RegistrationFile::readLines(lines, *a.state, lookup);
@@ -241,13 +267,13 @@ private Q_SLOTS:
         QCOMPARE(kept.gram, 25.0f);
         QCOMPARE(kept.tidslot, 32);
         QCOMPARE(kept.naring[nutrientSlot(nutrient::Kj)], -1.0f); // missing, not 0
-        QCOMPARE(a.state->registration.row(0, 0, 3).kod, QStringLiteral("1_102"));
+        QCOMPARE(a.state->registration.row(0, 0, 3).kod, QStringLiteral("0_150"));
 
-        QStringList expected = header("x") << "1_101"
+        QStringList expected = header("x") << "0_123"
                                            << "1.0/103@dl"
                                            << "borttagen"
                                            << "25.0/100@port&8:00"
-                                           << "1_102"
+                                           << "0_150"
                                            << "3.0/103@dl" << endLinesFrom(0, 0);
         expected << carbohydrateLines();
         QCOMPARE(RegistrationFile::lines(*a.state, QStringLiteral("x")), expected);
@@ -258,16 +284,16 @@ private Q_SLOTS:
         QVERIFY(a.ok);
         FoodLookup lookup(*a.state);
         // Day 1, breakfast: slot 0 empty, slot 1 milk, slot 2 unknown; the file then ends.
-        const QStringList lines{"0", "0", "1_102", "150", "nosuch", "10"};
+        const QStringList lines{"0", "0", "0_150", "150", "nosuch", "10"};
         const RegistrationFile::ReadResult result =
             RegistrationFile::readLines(lines, *a.state, lookup);
         QCOMPARE(result.status, RegistrationFile::Status::OldLayout);
         QCOMPARE(result.missingFoods,
                  QStringList{"dag=1 maltid=1 rad=3 Livsmedel med nr nosuch finns ej."});
         const MealRow& row = a.state->registration.row(0, 0, 2);
-        QCOMPARE(row.kod, QStringLiteral("1_102"));
+        QCOMPARE(row.kod, QStringLiteral("0_150"));
         QCOMPARE(row.gram, 150.0f);
-        QCOMPARE(row.enhet, QStringLiteral("dl"));
+        QCOMPARE(row.enhet, QStringLiteral("glas"));
         // Missing values of the oldest files count as 0, not as missing.
         QCOMPARE(row.naring[nutrientSlot(nutrient::Sucrose)], 0.0f);
     }
@@ -276,14 +302,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("filledRows");
         const QByteArray good =
-            TextCodec::joinLines(header("x") << "1_101"
+            TextCodec::joinLines(header("x") << "0_123"
                                              << "1"
-                                             << "1_102"
+                                             << "0_150"
                                              << "2" << endLinesFrom(0, 0) << carbohydrateLines());
         QTest::newRow("first line not a number") << QByteArray("abc\r\n1_101\r\n1\r\n") << 0;
         QTest::newRow("empty file") << QByteArray() << 0;
         QTest::newRow("binary garbage") << QByteArray("\x01\xff\x00\x9c\r\n\x80\x81", 8) << 0;
-        QTest::newRow("truncated after the first food") << good.left(good.indexOf("1_102")) << 1;
+        QTest::newRow("truncated after the first food") << good.left(good.indexOf("0_150")) << 1;
         QTest::newRow("non-number day in a glucose line") << good + "*glukos/x/8:00/5/\r\n" << 2;
         QTest::newRow("glucose line with too few fields") << good + "*glukos/1\r\n" << 2;
         QTest::newRow("non-number row in a factor line") << good + "*kolhkvot/a/1/\r\n" << 2;
@@ -307,9 +333,9 @@ private Q_SLOTS:
         FoodLookup lookup(*a.state);
         QStringList lines = header("x");
         for (int i = 0; i < 120; ++i)
-            lines << "1_101" << QString::number(i + 1);
+            lines << "0_123" << QString::number(i + 1);
         lines << endLinesFrom(0, 0) << "*extra/1"
-              << "1_101"
+              << "0_123"
               << "5";
         for (int r = 0; r < 25; ++r)
             lines << QStringLiteral("*glukos/0/%1:00/5/").arg(r);
@@ -367,7 +393,7 @@ private Q_SLOTS:
         QVERIFY(previous.open(QIODevice::WriteOnly));
         previous.write("tidigare\r\n");
         previous.close();
-        state.registration.row(0, 0, 1) = foodRow("1_101", 5, "dl", 103);
+        state.registration.row(0, 0, 1) = foodRow("0_123", 5, "dl", 103);
         QString error;
         QVERIFY(!RegistrationFile::write(path, state, QStringLiteral("D2"), &error));
         QVERIFY(previous.open(QIODevice::ReadOnly));

@@ -1,9 +1,9 @@
 #include "core/AppState.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/recipes/Kodgram.h"
-#include "core/recipes/RecipeContents.h"
 #include "core/recipes/MealTools.h"
 #include "core/recipes/ReceptFile.h"
+#include "core/recipes/RecipeContents.h"
 #include "core/recipes/RecipeFetch.h"
 #include "core/recipes/RecipeIndex.h"
 #include "core/recipes/RecipeRegister.h"
@@ -222,8 +222,8 @@ void TestRecipes::fetchIntoFreeRows() {
     meal[2] = row("1_102", 100, 103, "dl");
     meal[4] = row("1_103", 100, 103, "dl"); // in use: never written over
     const QList<KodgramEntry> entries =
-        Kodgram::parse("1_101!206/100@glas;gone!5/5@g;10:15!0/0@;egna001!75/99@dl;"
-                       "1_199!50/50@x;0!0/0@port;");
+        Kodgram::parse("0_123!206/100@glas;gone!5/5@g;10:15!0/0@;egna001!75/99@dl;"
+                       "7_001!50/50@x;0!0/0@port;");
     const RecipeFetch::Result r = RecipeFetch::fillMeal(meal, entries, tables());
     QCOMPARE(r.firstRow, 3);
     QCOMPARE(r.filled, 4);
@@ -231,13 +231,13 @@ void TestRecipes::fetchIntoFreeRows() {
     QCOMPARE(r.leftOut, 0);
     QCOMPARE(r.messages(), QStringList{"Livsmedel med nr gone finns ej."});
     // livtab100: the recipe's unit and weight, the table's values.
-    QCOMPARE(meal[3].kod, QStringLiteral("1_101"));
-    QCOMPARE(meal[3].livsmedel, QStringLiteral("Mjölk fett 3%"));
+    QCOMPARE(meal[3].kod, QStringLiteral("0_123"));
+    QCOMPARE(meal[3].livsmedel, QStringLiteral("Mjölk fett 3% berikad"));
     QCOMPARE(meal[3].enhet, QStringLiteral("glas"));
     QCOMPARE(meal[3].enhetsvikt, 100.0f);
     QCOMPARE(meal[3].gram, 206.0f);
-    QCOMPARE(meal[3].naring[nutrientSlot(nutrient::Kcal)], 59.0f);
-    QCOMPARE(meal[3].altEnhet[0], QStringLiteral("glas"));
+    QCOMPARE(meal[3].naring[nutrientSlot(nutrient::Kcal)], 60.0f);
+    QCOMPARE(meal[3].altEnhet[0], QStringLiteral("dl"));
     QCOMPARE(meal[4].kod, QStringLiteral("1_103"));
     // A clock-time row.
     QCOMPARE(meal[5].kod, QStringLiteral("10:15"));
@@ -250,20 +250,21 @@ void TestRecipes::fetchIntoFreeRows() {
     QCOMPARE(meal[6].gram, 75.0f);
     QCOMPARE(meal[6].naring[nutrientSlot(nutrient::Kcal)], 223.0f);
     // The older main table is the last one asked.
-    QCOMPARE(meal[7].kod, QStringLiteral("1_199"));
-    QCOMPARE(meal[7].livsmedel, QStringLiteral("Kärnmjölk fett 0,5%"));
+    QCOMPARE(meal[7].kod, QStringLiteral("7_001"));
+    QCOMPARE(meal[7].livsmedel, QStringLiteral("Kärnmjölk fett 0,5% (exempel)"));
     QCOMPARE(meal[7].enhet, QStringLiteral("dl"));
     QVERIFY(meal[8].isEmpty());
 }
 
 void TestRecipes::ingredientLines() {
-    // 1_101 is in livtab100 and livtab2005; Abbo001 is only in fabrikant, which is not
+    // 0_123 is in livtab100 and livtab2005; Abbo001 is only in fabrikant, which is not
     // asked; a clock-time row gives no line.
     const QStringList lines = RecipeContents::ingredientLines(
-        "1_101!7,5/103@dl;10:00!0/0@;Abbo001!200/200@flaska;egna001!1234,4;0!0/0@port;",
+        "0_123!7,5/103@dl;10:00!0/0@;Abbo001!200/200@flaska;egna001!1234,4;0!0/0@port;",
         {m_state->livtab100, m_state->dabas, m_state->egna, m_state->livtab2005});
-    QCOMPARE(lines, (QStringList{"      8g    Mjölk fett 3%", "      8g    Mjölk fett 3%",
-                                 "1234,4g    Mormors köttbullar"}));
+    QCOMPARE(lines, (QStringList{"      8g    Mjölk fett 3% berikad",
+                                 "      8g    Mjölk fett 3% (exempel)",
+                                 "1234,4g    Mormors köttbullar (exempel)"}));
 }
 
 void TestRecipes::fetchIntoAFullMeal() {

@@ -57,27 +57,27 @@ void TestFoodAdder::cleanup() {
 }
 
 void TestFoodAdder::addsTheFoodAsTheFirstEmptyRow() {
-    const FoodAdder::Result r = add(QStringLiteral("1_101"));
+    const FoodAdder::Result r = add(QStringLiteral("0_123"));
     QCOMPARE(r.status, FoodAdder::Status::Added);
     QCOMPARE(r.row, 1);
     QVERIFY(r.showHint);
     QVERIFY(!m_state->AddHintPending);
     const MealRow& row = m_state->registration.row(0, 0, 1);
-    QCOMPARE(row.kod, QStringLiteral("1_101"));
-    QCOMPARE(row.livsmedel, QStringLiteral("Mjölk fett 3%"));
-    QCOMPARE(row.enhet, QStringLiteral("dl"));
-    QCOMPARE(row.enhetsvikt, 103.0f);
-    QCOMPARE(row.gram, 103.0f);
-    QCOMPARE(row.kgpris, 12.0f);
-    QCOMPARE(row.altEnhet, (std::array<QString, 4>{"glas", "msk", "tsk", ""}));
-    QCOMPARE(row.altPort, (std::array<float, 4>{206, 15, 5, 0}));
-    QCOMPARE(row.naring[nutrientSlot(nutrient::Kj)], 247.0f);
-    QCOMPARE(row.naring[nutrientSlot(nutrient::Kcal)], 59.0f);
-    QCOMPARE(row.naring[nutrientSlot(nutrient::Ash)], -1.0f); // empty field: missing
-    QCOMPARE(row.naring[11], 0.08f);
+    QCOMPARE(row.kod, QStringLiteral("0_123"));
+    QCOMPARE(row.livsmedel, QStringLiteral("Mjölk fett 3% berikad"));
+    QCOMPARE(row.enhet, QStringLiteral("glas"));
+    QCOMPARE(row.enhetsvikt, 206.0f);
+    QCOMPARE(row.gram, 206.0f);
+    QCOMPARE(row.kgpris, 0.0f); // the agency gives no prices
+    QCOMPARE(row.altEnhet, (std::array<QString, 4>{"dl", "msk", "tsk", ""}));
+    QCOMPARE(row.altPort, (std::array<float, 4>{103, 15, 5, 0}));
+    QCOMPARE(row.naring[nutrientSlot(nutrient::Kj)], 251.0f);
+    QCOMPARE(row.naring[nutrientSlot(nutrient::Kcal)], 60.0f);
+    QCOMPARE(row.naring[nutrientSlot(nutrient::Sucrose)], -1.0f); // empty field: missing
+    QCOMPARE(row.naring[11], 0.1f);
     QCOMPARE(row.naring[30], 0.0f); // a field holding 0 stays 0
     QCOMPARE(m_state->CurrentRow, 1);
-    QVERIFY(!add(QStringLiteral("1_101")).showHint);
+    QVERIFY(!add(QStringLiteral("0_123")).showHint);
     QCOMPARE(m_state->registration.filledRowCount(0, 0), 2);
 }
 
@@ -88,16 +88,16 @@ void TestFoodAdder::sources_data() {
     QTest::addColumn<bool>("tabletHint");
     QTest::newRow("fabrikant tablet")
         << "Abbo002"
-        << "Demo Kalktablett med D-vitamin"
+        << "Exempel Kalktablett med D-vitamin"
         << QStringList{"Skriv 100 gram för en tablett, 200 gram för två osv."} << false;
     QTest::newRow("fabrikant daily dose")
         << "Nutr002"
-        << "Demo Vitamin- och mineraltillskott"
+        << "Exempel Vitamin- och mineraltillskott"
         << QStringList{"100 i gramkolumnen motsvarar en dagsdos, 50 en halvdagsdos osv."} << false;
     QTest::newRow("egna") << "egna001"
-                          << "Mormors köttbullar" << QStringList{} << false;
+                          << "Mormors köttbullar (exempel)" << QStringList{} << false;
     QTest::newRow("dabas") << "dab02005000000010"
-                           << "Fruktyoghurt jordgubb /Demomejeriet" << QStringList{} << false;
+                           << "Fruktyoghurt jordgubb /Exempelmejeriet" << QStringList{} << false;
 }
 
 void TestFoodAdder::sources() {
@@ -133,14 +133,15 @@ void TestFoodAdder::timeFromTheRowAbove() {
 void TestFoodAdder::insertsAtTheDropRow() {
     for (const char* code : {"1_101", "1_104", "1_106", "1_107"})
         add(QString::fromLatin1(code));
-    const FoodAdder::Result r = add(QStringLiteral("2_104"), 2, true);
+    // Banana: 37 % of what is bought is peel.
+    const FoodAdder::Result r = add(QStringLiteral("0_553"), 2, true);
     QCOMPARE(r.status, FoodAdder::Status::Added);
     QCOMPARE(m_state->registration.filledRowCount(0, 0), 5);
     QStringList codes;
     for (int i = 1; i <= 5; ++i)
         codes << m_state->registration.row(0, 0, i).kod;
-    QCOMPARE(codes, (QStringList{"1_101", "2_104", "1_104", "1_106", "1_107"}));
-    QCOMPARE(m_state->registration.row(0, 0, 2).avfall, 15.0f);
+    QCOMPARE(codes, (QStringList{"1_101", "0_553", "1_104", "1_106", "1_107"}));
+    QCOMPARE(m_state->registration.row(0, 0, 2).avfall, 37.0f);
 }
 
 void TestFoodAdder::failedLookupLeavesTheMealAsItWas() {

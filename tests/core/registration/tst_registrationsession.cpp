@@ -34,7 +34,7 @@ struct Edit {
 };
 
 // One of each edit the session offers, made on breakfast of day 1 holding three milk
-// products (rows 1..3, 103 g each).
+// products (rows 1..3, 105 g each).
 const std::vector<Edit>& edits() {
     using S = RegistrationSession;
     using C = S::CellResult::Status;
@@ -78,7 +78,7 @@ struct NoOpEdit {
     const char* tag;
     std::function<bool(RegistrationSession&, QString& message)> run;
     QString message;           // what the call says, when anything
-    float gramOfRow1 = 103.0f; // row 1 holds one unit (103 g) of milk unless given
+    float gramOfRow1 = 105.0f; // row 1 holds one unit (105 g) of filmjölk unless given
     std::function<void(RegistrationSession&)> setup = {}; // before the saved point
 };
 
@@ -96,7 +96,7 @@ const std::vector<NoOpEdit>& noOpEdits() {
     };
     const QString readOnly = QStringLiteral("Du kan inte ändra i denna kolumn");
     static const std::vector<NoOpEdit> list{
-        {"same grams", cell(1, MealEditor::Gram, "103", C::Unchanged), {}},
+        {"same grams", cell(1, MealEditor::Gram, "105", C::Unchanged), {}},
         {"same antal", cell(1, MealEditor::Antal, " 1 ", C::Unchanged), {}},
         {"livsmedel column", cell(1, MealEditor::Livsmedel, "x", C::ReadOnly), readOnly},
         {"enhet column", cell(1, MealEditor::Enhet, "x", C::ReadOnly), readOnly},
@@ -120,7 +120,7 @@ const std::vector<NoOpEdit>& noOpEdits() {
         {"insert into a full meal",
          [](S& s, QString&) { return !s.insertRow(2); },
          {},
-         103.0f,
+         105.0f,
          [](S& s) {
              for (int r = 4; r <= Registration::kLastRow; ++r)
                  s.addByCode("1101");
@@ -203,7 +203,7 @@ void TstRegistrationSession::cleanup() {
 
 void TstRegistrationSession::fillBreakfast() {
     RegistrationSession s = session();
-    for (const char* code : {"1_101", "1_104", "1_106"})
+    for (const char* code : {"0_114", "0_120", "0_124"})
         QCOMPARE(
             s.addFood(QString::fromLatin1(code), companion(QString::fromLatin1(code)), 0, false)
                 .status,

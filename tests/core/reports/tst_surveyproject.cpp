@@ -398,28 +398,28 @@ void TestSurveyProject::addFoodFromTheFoodTable() {
     QVERIFY2(state.openTables(&error), qPrintable(error));
     Fixture fx;
     SurveyProject project = fx.project();
-    const auto record = state.livtab100.findByCode(QStringLiteral("1_101"));
+    const auto record = state.livtab100.findByCode(QStringLiteral("0_123"));
     QVERIFY(record);
 
-    const SurveyProject::Added first = project.addFood(QStringLiteral("1_101"), *record);
+    const SurveyProject::Added first = project.addFood(QStringLiteral("0_123"), *record);
     QCOMPARE(first.row, 1);
     QCOMPARE(first.hint, SurveyProject::kFirstFoodHint);
     QVERIFY(project.SurveyChanged);
     QCOMPARE(project.cell(1, 5), QStringLiteral("100"));
-    QCOMPARE(project.cell(1, 6), QStringLiteral("Mjölk fett 3%"));
-    QCOMPARE(project.cell(1, 7), QStringLiteral("1_101"));
-    QCOMPARE(project.cell(1, 8), QStringLiteral("59"));
-    QCOMPARE(project.cell(1, 9), QStringLiteral("3.4"));
-    QCOMPARE(project.cell(1, 69), QStringLiteral("3.4"));
-    QCOMPARE(project.cell(1, 130), QStringLiteral("dl"));
-    QCOMPARE(project.cell(1, 131), QStringLiteral("103"));
-    QCOMPARE(project.cell(1, 132), QStringLiteral("glas"));
-    QCOMPARE(project.cell(1, 133), QStringLiteral("206"));
+    QCOMPARE(project.cell(1, 6), QStringLiteral("Mjölk fett 3% berikad"));
+    QCOMPARE(project.cell(1, 7), QStringLiteral("0_123"));
+    QCOMPARE(project.cell(1, 8), QStringLiteral("60"));
+    QCOMPARE(project.cell(1, 9), QStringLiteral("3.5"));
+    QCOMPARE(project.cell(1, 69), QStringLiteral("3.5"));
+    QCOMPARE(project.cell(1, 130), QStringLiteral("glas"));
+    QCOMPARE(project.cell(1, 131), QStringLiteral("206"));
+    QCOMPARE(project.cell(1, 132), QStringLiteral("dl"));
+    QCOMPARE(project.cell(1, 133), QStringLiteral("103"));
     QCOMPARE(project.cell(1, 138), QString());
 
     for (int c = 1; c <= 4; ++c)
         project.setCell(1, c, QStringLiteral("v%1").arg(c));
-    const SurveyProject::Added second = project.addFood(QStringLiteral("1_101"), *record);
+    const SurveyProject::Added second = project.addFood(QStringLiteral("0_123"), *record);
     QCOMPARE(second.row, 2);
     QVERIFY(second.hint.isEmpty());
     for (int c = 1; c <= 4; ++c)
@@ -475,7 +475,7 @@ void TestSurveyProject::readWithNewSelection() {
     Fixture fx;
     SurveyProject old = fx.project();
     fill(old, {{"A", "1", "Frukost", "1", "1"}, {"A", "1", "Lunch", "2", "2"}});
-    old.setCell(1, SurveyProject::kCodeColumn, QStringLiteral("1_101"));
+    old.setCell(1, SurveyProject::kCodeColumn, QStringLiteral("0_123"));
     old.setCell(1, SurveyProject::kGramColumn, QStringLiteral("200"));
     old.setCell(2, SurveyProject::kCodeColumn, QStringLiteral("finns_inte"));
     QTemporaryDir dir;
@@ -495,10 +495,10 @@ void TestSurveyProject::readWithNewSelection() {
     QCOMPARE(project.cell(0, 8), QStringLiteral("Protein g"));
     QCOMPARE(project.cell(1, 1), QStringLiteral("A"));
     QCOMPARE(project.cell(1, 5), QStringLiteral("200"));
-    QCOMPARE(project.cell(1, 8), QStringLiteral("6.8"));
-    QCOMPARE(project.cell(1, 68), QStringLiteral("3.4"));
+    QCOMPARE(project.cell(1, 8), QStringLiteral("7.0"));
+    QCOMPARE(project.cell(1, 68), QStringLiteral("3.5"));
     QCOMPARE(project.cell(1, 9), QString());
-    QCOMPARE(project.cell(1, 132), QStringLiteral("glas"));
+    QCOMPARE(project.cell(1, 132), QStringLiteral("dl"));
     QCOMPARE(project.cell(2, 6), QStringLiteral("Mat 2"));
     QCOMPARE(project.cell(2, 8), QString()); // a code livtab100 lacks: no values
     QCOMPARE(project.cell(2, 130), QString());
