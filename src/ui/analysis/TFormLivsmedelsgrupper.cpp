@@ -77,7 +77,8 @@ void TFormLivsmedelsgrupper::showEvent(QShowEvent* event) {
 }
 
 void TFormLivsmedelsgrupper::RefreshFoodGroups(const AppState& state) {
-    m_groupGrams = FoodGroupGrams::RefreshFoodGroups(state.registration);
+    m_groupGrams =
+        FoodGroupGrams::RefreshFoodGroups(state.registration, &state.catalogue.MainFoods);
     m_currentDay = state.CurrentDay;
     m_daysWithIntake = state.results->DaysWithIntake;
     DrawFoodGroups();

@@ -18,6 +18,14 @@ MealRow food(const char* code, float gram) {
     return r;
 }
 
+FoodRecord mainFood(const char* code, const char* agencyGroup) {
+    FoodRecord f;
+    f.kod = QString::fromLatin1(code);
+    f.livsmedel = QStringLiteral("Mat");
+    f.grupp1 = QString::fromUtf8(agencyGroup);
+    return f;
+}
+
 } // namespace
 
 class TstFoodGroupGrams : public QObject {
@@ -77,6 +85,34 @@ private Q_SLOTS:
         s.registration.row(9, 8, 1) = food("1_101", 150);
         const FoodGroupGrams::PerDay perDay = FoodGroupGrams::RefreshFoodGroups(s.registration);
         QCOMPARE(FoodGroupGrams::values(perDay, true, 0, daysWithIntake)[0], milk);
+    }
+
+    // The agency's food numbers say nothing of the group: its own grouping decides.
+    void mainTableFoodsCountInTheirAgencyGroup_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("group");
+        QTest::newRow("milk, number below 1000") << "0_123" << 1;
+        QTest::newRow("banana") << "0_553" << 8;
+        QTest::newRow("meat whose number begins with 1") << "1_101" << 2;
+        QTest::newRow("a dish") << "2_104" << 10;
+        QTest::newRow("a group that is not the agency's: first digit") << "7_001" << 7;
+        QTest::newRow("not in the main table: first digit") << "3_999" << 3;
+        QTest::newRow("not in the main table, beginning with 0: nowhere") << "0_999" << 0;
+    }
+    void mainTableFoodsCountInTheirAgencyGroup() {
+        QFETCH(QString, code);
+        QFETCH(int, group);
+        const FoodSection main = FoodSection::Records{
+            mainFood("0_123", "Mejeri"), mainFood("0_553", "Frukt, bär"), mainFood("1_101", "Kött"),
+            mainFood("2_104", "Rätter"), mainFood("7_001", "Mjölk")};
+        AppState s;
+        MealRow row = food("x", 40);
+        row.kod = code;
+        s.registration.row(2, 1, 3) = row;
+        const FoodGroupGrams::Grams day =
+            FoodGroupGrams::RefreshFoodGroups(s.registration, &main)[2];
+        for (int g = 1; g <= FoodGroupGrams::kGroups; ++g)
+            QCOMPARE(day[std::size_t(g - 1)], g == group ? 40.0f : 0.0f);
     }
 
     void theEngineCountsTheDaysOfTheAverage() {
