@@ -1,4 +1,5 @@
-// Start-up of the whole program until the main window is shown: on the bundled data, on a
+// Start-up of the whole program until the main window is shown: on the bundled data (the Food
+// Agency's 2,333 foods), on a
 // national table grown to 200,000 foods, and beside it a bare Qt window, the least any
 // program with a window pays.
 #include "core/AppState.h"

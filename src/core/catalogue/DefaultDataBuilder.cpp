@@ -182,19 +182,25 @@ bool DefaultDataBuilder::build(const QString& sourceDir, const QString& outDir, 
         return false;
     }
     const QDir out(outDir);
-    const QString agencyPath = source.filePath(kAgencyFile);
+    const QStringList agencyFiles = source.entryList({kAgencyPattern}, QDir::Files, QDir::Name);
+    if (agencyFiles.size() > 1) {
+        *error = QStringLiteral("Flera exporter från Livsmedelsverket i %1: %2; behåll en")
+                     .arg(sourceDir, agencyFiles.join(QStringLiteral(", ")));
+        return false;
+    }
+    const bool agency = !agencyFiles.isEmpty();
+    const QString agencyPath = agency ? source.filePath(agencyFiles.first()) : QString();
     const QString portionPath = source.filePath(PortionTable::kFileName);
-    const bool agency = QFileInfo::exists(agencyPath);
     if (agency &&
         QFileInfo::exists(source.filePath(TableSchema::Livtab100 + QStringLiteral(".csv")))) {
         *error =
             QStringLiteral("livtab100 finns både som %1 och som livtab100.csv; ta bort den ena")
-                .arg(kAgencyFile);
+                .arg(agencyFiles.first());
         return false;
     }
     if (!agency && QFileInfo::exists(portionPath)) {
-        *error = QStringLiteral("%1 hör till %2, som saknas i %3")
-                     .arg(PortionTable::kFileName, kAgencyFile, sourceDir);
+        *error = QStringLiteral("%1 hör till en export från Livsmedelsverket (%2), som saknas i %3")
+                     .arg(PortionTable::kFileName, kAgencyPattern, sourceDir);
         return false;
     }
 

@@ -13,8 +13,10 @@ class VexamatDatabase;
 // units (portions.csv), and the text files converted to Windows-1252 with CR LF.
 class DefaultDataBuilder {
 public:
-    // The Food Agency's database as the project keeps it in its default data.
+    // The Food Agency's database as the project keeps it in its default data; a newer export
+    // put in its place is found by the pattern.
     static inline const QString kAgencyFile = QStringLiteral("LivsmedelsDB_2022-05-24.xlsx");
+    static inline const QString kAgencyPattern = QStringLiteral("LivsmedelsDB_*.xlsx");
 
     static QStringList textFiles();
 

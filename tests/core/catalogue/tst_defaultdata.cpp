@@ -204,6 +204,21 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(out.filePath(QStringLiteral("vexamat.db"))));
     }
 
+    // A newer export put beside the old one instead of in its place: which one is meant?
+    void twoAgencyExportsAreRefused() {
+        QTemporaryDir source;
+        QTemporaryDir out;
+        writeAgencyFile(source.path());
+        QVERIFY(QFile::copy(source.filePath(DefaultDataBuilder::kAgencyFile),
+                            source.filePath(QStringLiteral("LivsmedelsDB_2026-01-01.xlsx"))));
+        QString error;
+        QVERIFY(!DefaultDataBuilder::build(source.path(), out.path(), &error));
+        QVERIFY2(error.contains(QStringLiteral("LivsmedelsDB_2022-05-24.xlsx, "
+                                               "LivsmedelsDB_2026-01-01.xlsx; behåll en")),
+                 qPrintable(error));
+        QVERIFY(!QFile::exists(out.filePath(QStringLiteral("vexamat.db"))));
+    }
+
     void damagedAgencyFileStopsTheBuild() {
         QTemporaryDir source;
         QTemporaryDir out;
