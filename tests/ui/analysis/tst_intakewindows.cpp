@@ -26,6 +26,7 @@ namespace {
 
 const QString kMagerStroganoff =
     QStringLiteral("Korv stroganoff mager korv fett 15% grädde fett 15%");
+const QString kKotlett = QStringLiteral("Fläskkotlett panerad stekt");
 
 QStringList sliceLabels(QPieSeries* pie) {
     QStringList labels;
@@ -63,28 +64,31 @@ private Q_SLOTS:
         auto* chart = child<HorizontalBarChart>(groups, QStringLiteral("ChartLivsgrupper"));
         QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 0 g"));
 
-        // A food whose code begins with 2 counts in the second group: Korv stroganoff mager
-        // (2_174), 100 g, on day 1.
-        addFoodFromList(form(), QStringLiteral("stroganoff"), kMagerStroganoff);
-        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 100 g"));
-        QCOMPARE(chart->values().value(1), 100.0);
-        // One beginning with 0 counts in no group.
+        // A food counts in the bar of its Food Agency group, whatever its number: a pork chop
+        // (1_065, "Kött", one piece of 140 g) in meat, milk (0_123, "Mejeri", a glass of
+        // 206 g) in milk and cheese, a dish (2_174, "Rätter", 100 g) in okänt.
+        addFoodFromList(form(), QStringLiteral("fläskkotlett"), kKotlett);
+        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 140 g"));
+        QCOMPARE(chart->values().value(1), 140.0);
         addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
+        QCOMPARE(chart->labels().value(0), QStringLiteral("Mjölk och ost 206 g"));
+        addFoodFromList(form(), QStringLiteral("stroganoff"), kMagerStroganoff);
+        QCOMPARE(chart->labels().value(9), QStringLiteral("okänt 100 g"));
         double total = 0;
         for (double grams : chart->values())
             total += grams;
-        QCOMPARE(total, 100.0);
+        QCOMPARE(total, 140.0 + 206.0 + 100.0);
 
-        // Twice on day 2 and the daily average: (100 + 200) / 2 days.
+        // Twice on day 2 and the daily average: (140 + 280) / 2 days.
         chooseComboItem(child<QComboBox>(form(), QStringLiteral("ComboBox1")), 1);
         QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 0 g"));
-        addFoodFromList(form(), QStringLiteral("stroganoff"), kMagerStroganoff);
-        addFoodFromList(form(), QStringLiteral("stroganoff"), kMagerStroganoff);
-        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 200 g"));
+        addFoodFromList(form(), QStringLiteral("fläskkotlett"), kKotlett);
+        addFoodFromList(form(), QStringLiteral("fläskkotlett"), kKotlett);
+        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 280 g"));
         clickButton(groups, QStringLiteral("rgrupp1Item1"));
-        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 150 g"));
+        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 210 g"));
         clickButton(groups, QStringLiteral("rgrupp1Item0"));
-        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 200 g"));
+        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 280 g"));
     }
 
     void onlyRawMaterialsMarksTheButtonAndLimitsTheSearch() {

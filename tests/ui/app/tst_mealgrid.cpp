@@ -279,10 +279,9 @@ void TestMealGrid::unitListOnRightClick() {
     QStringList lines;
     for (int i = 0; i < units->count(); ++i)
         lines << units->item(i)->text();
-    // The food's own units after its name; a decilitre brings a tablespoon of 103 / 6,6 g and
-    // a teaspoon of 103 / 20 g with it.
-    QCOMPARE(lines, (QStringList{"Mjölk fett 3% berikad", "103 g/dl", "16  g/msk", "5   g/tsk",
-                                 "15  g/msk", "5   g/tsk"}));
+    // The food's own unit besides the default glass after its name; a decilitre brings a
+    // tablespoon of 103 / 6,6 g and a teaspoon of 103 / 20 g with it.
+    QCOMPARE(lines, (QStringList{"Mjölk fett 3% berikad", "103 g/dl", "16  g/msk", "5   g/tsk"}));
     clickCell(units, 1);
     QVERIFY(!units->isVisible());
     QCOMPARE(row(1).enhet, QStringLiteral("dl"));

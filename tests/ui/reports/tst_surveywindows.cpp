@@ -136,8 +136,8 @@ private Q_SLOTS:
             lines << units->item(i)->text();
         // The units after the default glass; a decilitre brings a tablespoon of 103 / 6,6 g and a
         // teaspoon of 103 / 20 g with it.
-        QCOMPARE(lines, (QStringList{"Mjölk fett 3% berikad", "dl  g/103", "16  g/msk", "5   g/tsk",
-                                     "msk g/15", "tsk g/5"}));
+        QCOMPARE(lines,
+                 (QStringList{"Mjölk fett 3% berikad", "dl  g/103", "16  g/msk", "5   g/tsk"}));
         QCOMPARE(grid()->currentIndex().column(), SurveyProject::kGramColumn - 1);
     }
 
