@@ -108,6 +108,11 @@ NutrientTopList::Result NutrientTopList::build(const FoodTable& table, int nutri
             return a.amount > b.amount;
         return QStringView(a.line).compare(QStringView(b.line), Qt::CaseInsensitive) > 0;
     });
+    // A list from a table that could not be read to its end would rank only part of it.
+    if (!table.problem().isEmpty()) {
+        result.error = table.problem();
+        return result;
+    }
     result.lines.reserve(qsizetype(entries.size()));
     for (Entry& e : entries)
         result.lines << std::move(e.line);

@@ -1,6 +1,8 @@
 #include "core/AppState.h"
+#include "core/analysis/NutrientTopList.h"
 #include "core/catalogue/FoodCatalogue.h"
 #include "core/catalogue/FoodTable.h"
+#include "core/catalogue/Nutrients.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
 #include "core/files/FoodLookup.h"
@@ -71,6 +73,13 @@ private Q_SLOTS:
                                   data.filePath(VexamatDatabase::kFileName) +
                                   QStringLiteral(" kan inte läsas (tabellen livtab100): ")),
                  qPrintable(error));
+
+        // Nor is a top list ranked over the part that could be read.
+        const NutrientTopList::Result top =
+            NutrientTopList::build(state.livtab100, nutrient::Protein, false, state.names);
+        QVERIFY(top.lines.isEmpty());
+        QVERIFY2(top.error.contains(QStringLiteral("kan inte läsas (tabellen livtab100)")),
+                 qPrintable(top.error));
 
         // A registration is not opened with its foods shown as unknown.
         FoodLookup lookup(state);
