@@ -5,8 +5,30 @@
 #include <QFile>
 
 #include <xlsxwriter.h>
+#include <zip.h>
 
 namespace vexamat {
+
+bool XlsxFixture::writeParts(const QString& path,
+                             const QList<std::pair<QString, QByteArray>>& parts) {
+    int error = 0;
+    zip_t* archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return false;
+    for (const auto& [name, content] : parts) {
+        // The archive reads the buffer when it is closed: it must live until then.
+        zip_source_t* source =
+            zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
+        if (!source ||
+            zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(source);
+            zip_discard(archive);
+            return false;
+        }
+    }
+    return zip_close(archive) == 0;
+}
 
 bool XlsxFixture::write(const QString& path, const QList<QStringList>& rows) {
     lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());

@@ -12,9 +12,14 @@ namespace vexamat {
 
 namespace {
 
-// No part of a spreadsheet we read comes near this; a larger one is refused rather than
-// unpacked into memory.
-constexpr zip_uint64_t kMaxPartSize = 256ull * 1024 * 1024;
+// The agency's worksheet of 2,333 foods unpacks to under 5 MB; a part larger than this is
+// refused rather than unpacked into memory (a few hundred kB of zip can hold gigabytes).
+constexpr zip_uint64_t kMaxPartSize = 100ull * 1024 * 1024;
+// The cells kept over all rows; the agency's sheet has about 150,000.
+constexpr qsizetype kMaxCells = 4'000'000;
+// A worksheet's limits.
+constexpr int kMaxRowNumber = 1'048'576;
+constexpr int kMaxColumn = 16383;
 
 struct ZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
@@ -27,8 +32,11 @@ struct ZipFileCloser {
 
 // A part of the archive; false when it is absent. *damaged is set when it exists but
 // cannot be read whole.
-bool readPart(zip_t* archive, const QString& name, QByteArray* out, bool* damaged) {
+bool readPart(zip_t* archive, const QString& name, QByteArray* out, bool* damaged,
+              bool* tooLarge = nullptr) {
     *damaged = false;
+    if (tooLarge)
+        *tooLarge = false;
     const QByteArray utf8 = name.toUtf8();
     zip_stat_t st;
     zip_stat_init(&st);
@@ -36,6 +44,8 @@ bool readPart(zip_t* archive, const QString& name, QByteArray* out, bool* damage
         return false;
     if (!(st.valid & ZIP_STAT_SIZE) || st.size > kMaxPartSize) {
         *damaged = true;
+        if (tooLarge)
+            *tooLarge = (st.valid & ZIP_STAT_SIZE) && st.size > kMaxPartSize;
         return false;
     }
     std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen(archive, utf8.constData(), 0));
@@ -58,8 +68,9 @@ bool readPart(zip_t* archive, const QString& name, QByteArray* out, bool* damage
     return true;
 }
 
-// The text of a shared string item: every <t> except those of phonetic runs.
-QString readStringItem(QXmlStreamReader& xml) {
+// The text of a string item (<si> of the shared strings, <is> of an inline string): every <t>
+// except those of phonetic runs, up to the end of the item.
+QString readStringItem(QXmlStreamReader& xml, QLatin1String item) {
     QString text;
     int phoneticDepth = 0;
     while (!xml.atEnd()) {
@@ -72,7 +83,7 @@ QString readStringItem(QXmlStreamReader& xml) {
         } else if (token == QXmlStreamReader::EndElement) {
             if (xml.name() == QLatin1String("rPh"))
                 --phoneticDepth;
-            else if (xml.name() == QLatin1String("si"))
+            else if (xml.name() == item)
                 break;
         }
     }
@@ -83,7 +94,7 @@ bool readSharedStrings(const QByteArray& bytes, QStringList* strings) {
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si"))
-            *strings << readStringItem(xml);
+            *strings << readStringItem(xml, QLatin1String("si"));
     }
     return !xml.hasError();
 }
@@ -163,13 +174,22 @@ bool XlsxReader::read(const QString& path, QList<XlsxRow>* rows, QString* error)
                         .arg(path));
 
     bool damaged = false;
+    bool tooLarge = false;
+    const auto tooLargeMessage = [&path](const QString& part) {
+        return QStringLiteral("Filen %1 är för stor: %2 packas upp till mer än %3 MB.")
+            .arg(path, part)
+            .arg(kMaxPartSize / (1024 * 1024));
+    };
     QStringList shared;
     QByteArray bytes;
-    if (readPart(archive.get(), QStringLiteral("xl/sharedStrings.xml"), &bytes, &damaged)) {
+    if (readPart(archive.get(), QStringLiteral("xl/sharedStrings.xml"), &bytes, &damaged,
+                 &tooLarge)) {
         if (!readSharedStrings(bytes, &shared))
             return fail(QStringLiteral("Filen %1 är skadad: texterna (xl/sharedStrings.xml) "
                                        "kan inte läsas.")
                             .arg(path));
+    } else if (tooLarge) {
+        return fail(tooLargeMessage(QStringLiteral("xl/sharedStrings.xml")));
     } else if (damaged) {
         return fail(QStringLiteral("Filen %1 är skadad: xl/sharedStrings.xml kan inte packas upp.")
                         .arg(path));
@@ -177,7 +197,9 @@ bool XlsxReader::read(const QString& path, QList<XlsxRow>* rows, QString* error)
 
     const QString sheet = firstSheetPart(archive.get());
     bytes.clear();
-    if (!readPart(archive.get(), sheet, &bytes, &damaged)) {
+    if (!readPart(archive.get(), sheet, &bytes, &damaged, &tooLarge)) {
+        if (tooLarge)
+            return fail(tooLargeMessage(sheet));
         if (damaged)
             return fail(
                 QStringLiteral("Filen %1 är skadad: %2 kan inte packas upp.").arg(path, sheet));
@@ -189,6 +211,7 @@ bool XlsxReader::read(const QString& path, QList<XlsxRow>* rows, QString* error)
     bool inRow = false;
     int nextRowNumber = 1;
     int nextColumn = 0;
+    qsizetype cellCount = 0;
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
@@ -196,8 +219,18 @@ bool XlsxReader::read(const QString& path, QList<XlsxRow>* rows, QString* error)
             if (name == QLatin1String("row")) {
                 row = XlsxRow{};
                 bool ok = false;
-                const int number = xml.attributes().value(QLatin1String("r")).toInt(&ok);
-                row.number = ok && number > 0 ? number : nextRowNumber;
+                const auto numberText = xml.attributes().value(QLatin1String("r"));
+                const qlonglong number = numberText.toLongLong(&ok);
+                if (!numberText.isEmpty() && (!ok || number < 1 || number > kMaxRowNumber))
+                    return fail(QStringLiteral("Filen %1 är skadad: radnumret \"%2\" efter rad "
+                                               "%3 är inget radnummer i ett kalkylblad.")
+                                    .arg(path, numberText.toString())
+                                    .arg(nextRowNumber - 1));
+                row.number = numberText.isEmpty() ? nextRowNumber : int(number);
+                if (row.number > kMaxRowNumber)
+                    return fail(QStringLiteral("Filen %1 är skadad: fler än %2 rader.")
+                                    .arg(path)
+                                    .arg(kMaxRowNumber));
                 nextRowNumber = row.number + 1;
                 nextColumn = 0;
                 inRow = true;
@@ -206,7 +239,7 @@ bool XlsxReader::read(const QString& path, QList<XlsxRow>* rows, QString* error)
                 int column = nextColumn;
                 if (attrs.hasAttribute(QLatin1String("r")))
                     column = columnOfReference(attrs.value(QLatin1String("r")));
-                if (column < 0 || column > 16383)
+                if (column < 0 || column > kMaxColumn)
                     return fail(QStringLiteral("Filen %1 är skadad: en cell på rad %2 har en "
                                                "felaktig referens.")
                                     .arg(path)
@@ -221,7 +254,7 @@ bool XlsxReader::read(const QString& path, QList<XlsxRow>* rows, QString* error)
                         if (xml.name() == QLatin1String("v"))
                             value = xml.readElementText();
                         else if (xml.name() == QLatin1String("is"))
-                            value = readStringItem(xml);
+                            value = readStringItem(xml, QLatin1String("is"));
                     } else if (t == QXmlStreamReader::EndElement &&
                                xml.name() == QLatin1String("c")) {
                         break;
@@ -237,8 +270,18 @@ bool XlsxReader::read(const QString& path, QList<XlsxRow>* rows, QString* error)
                                         .arg(row.number));
                     value = shared.at(index);
                 }
-                while (row.cells.size() <= column)
-                    row.cells << QString();
+                // An empty cell reads as absent: a row is never padded out to a far empty cell.
+                if (value.isEmpty())
+                    continue;
+                if (row.cells.size() <= column) {
+                    cellCount += column + 1 - row.cells.size();
+                    if (cellCount > kMaxCells)
+                        return fail(QStringLiteral("Filen %1 är för stor: kalkylbladet har fler "
+                                                   "än %2 celler.")
+                                        .arg(path)
+                                        .arg(kMaxCells));
+                    row.cells.resize(column + 1);
+                }
                 row.cells[column] = value;
             }
         } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("row")) {

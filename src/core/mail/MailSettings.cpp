@@ -10,6 +10,29 @@ namespace vexamat {
 
 const QString MailSettings::kFileName = QStringLiteral("mailserver.txt");
 
+bool MailSettings::passwordTravelsInClear() const {
+    if (tls != Tls::None || userId.isEmpty())
+        return false;
+    QString name = host.trimmed().toLower();
+    if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+        name = name.mid(1, name.size() - 2);
+    if (name == QLatin1String("localhost") || name == QLatin1String("::1"))
+        return false;
+    // 127.0.0.0/8, written as four numbers.
+    const QStringList parts = name.split(QLatin1Char('.'));
+    if (parts.size() == 4 && parts.first() == QLatin1String("127")) {
+        bool allNumbers = true;
+        for (const QString& part : parts) {
+            bool ok = false;
+            const int n = part.toInt(&ok);
+            allNumbers = allNumbers && ok && n >= 0 && n <= 255;
+        }
+        if (allNumbers)
+            return false;
+    }
+    return true;
+}
+
 QString MailSettings::tlsText(Tls tls) {
     switch (tls) {
     case Tls::None:

@@ -20,6 +20,10 @@ struct MailSettings {
     // mail has no contact lines when it is empty.
     QString contact;
 
+    // True when the user name and password would go unencrypted to another machine: a login
+    // without TLS to a host that is not this machine's own.
+    bool passwordTravelsInClear() const;
+
     // "ingen", "STARTTLS" or "TLS".
     static QString tlsText(Tls tls);
     static Tls tlsFromText(const QString& text);

@@ -138,6 +138,13 @@ void TFormMailIndy::ButtonMailClick() {
         return;
     MailSettings settings = m_windows.FormMailAvancerat ? m_windows.FormMailAvancerat->settings()
                                                         : MailSettings::read(m_state.DataDir);
+    if (settings.passwordTravelsInClear() &&
+        m_dialogs.question(this,
+                           QStringLiteral("Anslutningen till %1 är inte krypterad (TLS: Ingen), så "
+                                          "användarnamn och lösenord skickas i klartext.\n"
+                                          "Vill du ändå skicka mailet?")
+                               .arg(settings.host)) != Dialogs::Answer::Yes)
+        return;
     const MailMessage message = MailMessage::fromFields(
         EditMailAdress->text(), EditAvsandare->text(), Editavsandaremailadress->text(),
         memoLines(memo2), EditFilnamn->text(), settings.contact);

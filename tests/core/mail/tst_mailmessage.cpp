@@ -114,6 +114,39 @@ private Q_SLOTS:
                               "?=");
     }
 
+    void passwordInClearOnlyToAnotherMachine_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("tls");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("inClear");
+        const int none = int(MailSettings::Tls::None);
+        QTest::newRow("another machine") << "smtp.example.se" << none << "kalle" << true;
+        QTest::newRow("an address that only looks local")
+            << "127.0.0.1.example.se" << none << "kalle" << true;
+        QTest::newRow("another machine by address") << "192.168.1.10" << none << "kalle" << true;
+        QTest::newRow("no login") << "smtp.example.se" << none << "" << false;
+        QTest::newRow("STARTTLS") << "smtp.example.se" << int(MailSettings::Tls::StartTls)
+                                  << "kalle" << false;
+        QTest::newRow("TLS") << "smtp.example.se" << int(MailSettings::Tls::Implicit) << "kalle"
+                             << false;
+        QTest::newRow("localhost") << " LocalHost " << none << "kalle" << false;
+        QTest::newRow("loopback address") << "127.0.0.1" << none << "kalle" << false;
+        QTest::newRow("other loopback address") << "127.1.2.3" << none << "kalle" << false;
+        QTest::newRow("IPv6 loopback") << "[::1]" << none << "kalle" << false;
+    }
+    void passwordInClearOnlyToAnotherMachine() {
+        QFETCH(QString, host);
+        QFETCH(int, tls);
+        QFETCH(QString, user);
+        QFETCH(bool, inClear);
+        MailSettings s;
+        s.host = host;
+        s.tls = MailSettings::Tls(tls);
+        s.userId = user;
+        s.password = QStringLiteral("hemligt");
+        QCOMPARE(s.passwordTravelsInClear(), inClear);
+    }
+
     void settingsAreKeptForTheUserOnly() {
         TempDataFolder data;
         MailSettings s;

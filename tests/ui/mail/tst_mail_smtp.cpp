@@ -206,6 +206,34 @@ private Q_SLOTS:
         QCOMPARE(finished.first().first().toBool(), false);
     }
 
+    // The password would travel unencrypted to another machine: the user is asked, and "Nej"
+    // sends nothing.
+    void loginWithoutTlsToAnotherMachineAsksFirst() {
+        MainWindowFixture f;
+        TFormMailAvancerat* settings = f.windows().FormMailAvancerat;
+        fill(settings, QStringLiteral("EditHost"), QStringLiteral("smtp.example.se"));
+        fill(settings, QStringLiteral("EditUserID"), QStringLiteral("kalle"));
+        fill(settings, QStringLiteral("EditPassword"), QStringLiteral("hemligt"));
+        auto* tls = child<QComboBox>(settings, QStringLiteral("ComboBoxTLS"));
+        chooseComboItem(tls, tls->findText(QStringLiteral("Ingen")));
+        f.data.write("kalle.vexa", "100\r\n");
+        TFormMailIndy* w = f.windows().FormMailIndy;
+        f.dialogs.queueFileName(f.data.filePath("kalle.vexa"));
+        clickButton(w, QStringLiteral("Button1"));
+        fill(w, QStringLiteral("EditMailAdress"), QStringLiteral("dietist@example.se"));
+        QSignalSpy finished(w, &TFormMailIndy::sendFinished);
+        f.dialogs.queueAnswer(Dialogs::Answer::No);
+        clickButton(w, QStringLiteral("ButtonMail"));
+        QCOMPARE(f.dialogs.questions,
+                 QStringList{"Anslutningen till smtp.example.se är inte krypterad (TLS: Ingen), så "
+                             "användarnamn och lösenord skickas i klartext.\n"
+                             "Vill du ändå skicka mailet?"});
+        QVERIFY(child<QPushButton>(w, QStringLiteral("ButtonMail"))->isEnabled());
+        QTest::qWait(200);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
     // A server that accepts the connection and then never answers: "Avbryt" ends the send.
     void aSilentServerCanBeCancelled() {
         const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
