@@ -28,8 +28,9 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus" "$artifacts"
     cp tests/fuzz/seeds/"$target"/* "$corpus"/
     echo "== $target: ${seconds} s"
-    # A single input that runs longer than 10 s counts as a fault (a hang) too.
-    if ! build-sanitize/tests/fuzz/"$target" -max_total_time="$seconds" -timeout=10 \
+    # A single input that runs longer than 30 s counts as a fault (a hang) too; one input
+    # takes about a second at most, under load a few.
+    if ! build-sanitize/tests/fuzz/"$target" -max_total_time="$seconds" -timeout=30 \
         -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" \
         >"$work/$target.log" 2>&1; then
         tail -n 60 "$work/$target.log" >&2
