@@ -74,7 +74,7 @@ int runAnalyse(const QStringList& arguments) {
     if (result.overflowed())
         err << RegistrationFile::overflowMessage(result) << "\n";
     if (result.status == RegistrationFile::Status::Failed) {
-        err << RegistrationFile::kOpenFailed << ": " << path << "\n";
+        err << RegistrationFile::failureText(result, path) << "\n";
         return 1;
     }
 

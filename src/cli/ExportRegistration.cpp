@@ -54,7 +54,7 @@ std::unique_ptr<vexamat::AppState> openExportRegistration(const QString& path,
     if (result.overflowed())
         err << RegistrationFile::overflowMessage(result) << "\n";
     if (result.status == RegistrationFile::Status::Failed) {
-        err << command << ": " << RegistrationFile::kOpenFailed << ": " << path << "\n";
+        err << command << ": " << RegistrationFile::failureText(result, path) << "\n";
         return nullptr;
     }
     state->recalculate();

@@ -160,7 +160,7 @@ int runReport(const QStringList& arguments) {
     if (result.overflowed())
         err << RegistrationFile::overflowMessage(result) << "\n";
     if (result.status == RegistrationFile::Status::Failed) {
-        err << RegistrationFile::kOpenFailed << ": " << path << "\n";
+        err << RegistrationFile::failureText(result, path) << "\n";
         return 1;
     }
     state->recalculate();

@@ -36,6 +36,14 @@ QString AppState::dataPath(const QString& fileName) const {
     return QDir(DataDir).filePath(fileName);
 }
 
+QString AppState::tableProblem() const {
+    for (const FoodTable* table : {&livtab100, &livtab2005, &fabrikant, &egna, &dabas}) {
+        if (!table->problem().isEmpty())
+            return table->problem();
+    }
+    return {};
+}
+
 bool AppState::openTables(QString* error) {
     if (!database.isOpen() && !database.open(dataPath(VexamatDatabase::kFileName), error))
         return false;

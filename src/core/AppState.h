@@ -52,6 +52,8 @@ struct AppState {
     FoodTable fabrikant;
     FoodTable egna;
     FoodTable dabas;
+    // The first failed read of the food tables above (see FoodTable::problem).
+    QString tableProblem() const;
     FoodCatalogue catalogue;
     NutrientNames names;
 

@@ -125,12 +125,16 @@ bool FoodCatalogue::LoadCatalogue(const FoodTable& livtab100, const FoodTable& f
     addSorted(groupList, QStringLiteral("Bröd"), 1);
     const auto failed = [error](const FoodTable& t) {
         if (error)
-            *error = QStringLiteral("Tabellen %1 kan inte läsas.").arg(t.name());
+            *error = t.problem().isEmpty()
+                         ? QStringLiteral("Tabellen %1 kan inte läsas.").arg(t.name())
+                         : t.problem();
         return false;
     };
     if (!livtab100.isOpen())
         return failed(livtab100);
     MainFoods = readTable(livtab100, true);
+    if (!livtab100.problem().isEmpty())
+        return failed(livtab100);
     QStringList groups;
     groups.reserve(qsizetype(MainFoods.size()));
     for (const FoodRecord& f : MainFoods)
@@ -141,9 +145,13 @@ bool FoodCatalogue::LoadCatalogue(const FoodTable& livtab100, const FoodTable& f
         return failed(fabrikant);
     FabrikantFoods = readTable(fabrikant, false);
     FoodCount[1] = int(FabrikantFoods.size());
+    if (!fabrikant.problem().isEmpty())
+        return failed(fabrikant);
     if (!egna.isOpen())
         return failed(egna);
     loadEgna(egna);
+    if (!egna.problem().isEmpty())
+        return failed(egna);
     return true;
 }
 
@@ -156,6 +164,11 @@ bool FoodCatalogue::LoadDabas(const FoodTable& dabas, QString* error) {
     bool ok = true;
     if (dabas.isOpen()) {
         DabasFoods = readTable(dabas, true);
+        if (!dabas.problem().isEmpty()) {
+            ok = false;
+            if (error)
+                *error = dabas.problem();
+        }
     } else {
         DabasFoods.clear();
         ok = false;

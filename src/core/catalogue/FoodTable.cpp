@@ -40,9 +40,28 @@ bool FoodTable::open(QString* error) {
                          .arg(expected.size());
         return false;
     }
+    // Fields are read by position: a renamed or moved field would give another field's values.
+    for (int i = 0; i < expected.size(); ++i) {
+        if (names->at(i).compare(expected.at(i).name, Qt::CaseInsensitive) != 0) {
+            if (error)
+                *error = QStringLiteral("Tabellen %1 i %2: fält %3 heter \"%4\", men ska heta "
+                                        "\"%5\".")
+                             .arg(m_table, m_db.databaseName())
+                             .arg(i + 1)
+                             .arg(names->at(i), expected.at(i).name);
+            return false;
+        }
+    }
     m_fields = names;
+    m_problem = std::make_shared<QString>();
     m_open = true;
     return true;
+}
+
+void FoodTable::noteFailure(const QSqlQuery& query) const {
+    if (m_problem->isEmpty())
+        *m_problem = QStringLiteral("Databasen %1 kan inte läsas (tabellen %2): %3")
+                         .arg(m_db.databaseName(), m_table, query.lastError().text());
 }
 
 int FoodTable::position(const QString& fieldName) const {
@@ -61,8 +80,11 @@ std::optional<TableRecord> FoodTable::findOne(const QString& field, const QStrin
     q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? LIMIT 1")
                   .arg(TableSchema::quoted(m_table), TableSchema::quoted(field)));
     q.addBindValue(value);
-    if (!q.exec() || !q.next())
+    if (!q.exec() || !q.next()) {
+        if (q.lastError().isValid())
+            noteFailure(q);
         return std::nullopt;
+    }
     QList<QVariant> values;
     values.reserve(m_fields->size());
     for (int i = 0; i < m_fields->size(); ++i)
@@ -98,8 +120,10 @@ QHash<QString, TableRecord> FoodTable::findByCodes(const QStringList& keys) cons
                            marks.join(QLatin1Char(','))));
         for (const QString& key : chunk)
             q.addBindValue(key);
-        if (!q.exec())
+        if (!q.exec()) {
+            noteFailure(q);
             continue;
+        }
         while (q.next()) {
             QList<QVariant> values;
             values.reserve(m_fields->size());
@@ -110,6 +134,8 @@ QHash<QString, TableRecord> FoodTable::findByCodes(const QStringList& keys) cons
             if (!out.contains(key))
                 out.insert(key, std::move(record));
         }
+        if (q.lastError().isValid())
+            noteFailure(q);
     }
     return out;
 }
@@ -132,8 +158,10 @@ QList<TableRecord> FoodTable::select(const QStringList& fields, const QString& o
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, TableSchema::quoted(m_table));
     if (!orderBy.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + TableSchema::quoted(orderBy);
-    if (!q.exec(sql))
+    if (!q.exec(sql)) {
+        noteFailure(q);
         return out;
+    }
     const int n = int(names->size());
     while (q.next()) {
         QList<QVariant> values;
@@ -142,6 +170,8 @@ QList<TableRecord> FoodTable::select(const QStringList& fields, const QString& o
             values << q.value(i);
         out << TableRecord(names, std::move(values));
     }
+    if (q.lastError().isValid())
+        noteFailure(q);
     return out;
 }
 
@@ -174,10 +204,14 @@ void FoodTable::scan(const QStringList& fields,
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT %1 FROM %2")
-                    .arg(quotedFields.join(QStringLiteral(", ")), TableSchema::quoted(m_table))))
+                    .arg(quotedFields.join(QStringLiteral(", ")), TableSchema::quoted(m_table)))) {
+        noteFailure(q);
         return;
+    }
     while (q.next())
         visit(q);
+    if (q.lastError().isValid())
+        noteFailure(q);
 }
 
 QList<TableRecord> FoodTable::recordsInKeyOrder(const QStringList& fields) const {
@@ -187,8 +221,10 @@ QList<TableRecord> FoodTable::recordsInKeyOrder(const QStringList& fields) const
 int FoodTable::count() const {
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(TableSchema::quoted(m_table))) ||
-        !q.next())
+        !q.next()) {
+        noteFailure(q);
         return 0;
+    }
     return q.value(0).toInt();
 }
 

@@ -23,7 +23,8 @@ public:
     FoodTable() = default;
     FoodTable(const VexamatDatabase& database, const QString& table);
 
-    // Checks that the table exists with its field layout; a Swedish message when not.
+    // Checks that the table exists with its field layout (the fields' names in order); a
+    // Swedish message when not.
     bool open(QString* error);
     bool isOpen() const { return m_open; }
     const QString& name() const { return m_table; }
@@ -45,7 +46,15 @@ public:
               const std::function<void(const QSqlQuery& row)>& visit) const;
     int count() const;
 
+    // The first failure of a read since the table was opened, naming the database file and the
+    // table; empty when every read succeeded. A read that fails returns what it had read
+    // (often nothing), so the caller must look here before trusting a result as whole.
+    QString problem() const { return *m_problem; }
+
 private:
+    // Keeps the query's failure as the table's problem (the first one only).
+    void noteFailure(const QSqlQuery& query) const;
+
     std::optional<TableRecord> findOne(const QString& field, const QString& value) const;
     QList<TableRecord> select(const QStringList& fields, const QString& orderBy) const;
 
@@ -55,6 +64,7 @@ private:
     QString m_nameField;
     std::shared_ptr<const QStringList> m_fields = std::make_shared<QStringList>();
     bool m_open = false;
+    std::shared_ptr<QString> m_problem = std::make_shared<QString>();
 };
 
 } // namespace vexamat

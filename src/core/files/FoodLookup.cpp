@@ -50,6 +50,10 @@ const FoodTable& FoodLookup::table(Source source) const {
     return m_state.dabas;
 }
 
+QString FoodLookup::problem() const {
+    return m_state.tableProblem();
+}
+
 QString FoodLookup::resolveArticleNumber(const QString& code) {
     if (!m_articleNumbersRead) {
         // One walk over the table instead of one search per row of the file.

@@ -41,6 +41,8 @@ public:
     explicit FoodLookup(const AppState& state);
 
     // The food code of a wholesale article number in livtab100, or the text itself.
+    // The first failed read of the food tables, naming the file and table; empty when none.
+    QString problem() const;
     QString resolveArticleNumber(const QString& code);
     // Looks up many codes at once, so that find() then answers from memory.
     void prefetch(const QStringList& codes);

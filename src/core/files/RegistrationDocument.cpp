@@ -157,7 +157,10 @@ RegistrationDocument::OpenResult RegistrationDocument::open(const QString& path)
 
     switch (result.file.status) {
     case RegistrationFile::Status::Failed:
-        result.messages << RegistrationFile::kOpenFailed;
+        result.messages << (result.file.databaseProblem.isEmpty()
+                                ? RegistrationFile::kOpenFailed
+                                : RegistrationFile::kOpenFailed + QLatin1Char('\n') +
+                                      result.file.databaseProblem);
         break;
     case RegistrationFile::Status::OldLayout:
     case RegistrationFile::Status::Ok:

@@ -259,6 +259,26 @@ RegistrationFile::ReadResult RegistrationFile::read(const QString& path, AppStat
 
 RegistrationFile::ReadResult RegistrationFile::readLines(const QStringList& lines, AppState& state,
                                                          FoodLookup& lookup) {
+    ReadResult result = readFileLines(lines, state, lookup);
+    // A food table that failed to read makes its foods look unknown: say what really happened.
+    const QString problem = lookup.problem();
+    if (!problem.isEmpty()) {
+        result.status = Status::Failed;
+        result.databaseProblem = problem;
+        result.missingFoods.clear();
+    }
+    return result;
+}
+
+QString RegistrationFile::failureText(const ReadResult& result, const QString& path) {
+    QString text = kOpenFailed + QStringLiteral(": ") + path;
+    if (!result.databaseProblem.isEmpty())
+        text += QLatin1Char('\n') + result.databaseProblem;
+    return text;
+}
+
+RegistrationFile::ReadResult RegistrationFile::readFileLines(const QStringList& lines,
+                                                             AppState& state, FoodLookup& lookup) {
     ReadResult result;
     int first = 0;
     if (lines.isEmpty() || !strictInt(lines.first(), &first))

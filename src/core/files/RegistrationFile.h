@@ -24,6 +24,7 @@ public:
         QStringList missingFoods; // "dag=... finns ej." per food no table has
         int droppedRows = 0;      // foods beyond the 99 rows or 189 meals
         int droppedReadings = 0;  // readings beyond 20 a day or outside days 0..20
+        QString databaseProblem;  // the food tables could not be read: Failed, with this
         bool overflowed() const { return droppedRows > 0 || droppedReadings > 0; }
     };
 
@@ -46,8 +47,13 @@ public:
 
     // The one message that tells what did not fit; empty when everything fitted.
     static QString overflowMessage(const ReadResult& result);
+    // "Kan ej öppna registrering: PATH", with the database's problem when that was the cause.
+    static QString failureText(const ReadResult& result, const QString& path);
     // The name with its extension replaced (or added): "kalle.txt" + ".vexa" -> "kalle.vexa".
     static QString withExtension(const QString& path, const QString& extension);
+
+private:
+    static ReadResult readFileLines(const QStringList& lines, AppState& state, FoodLookup& lookup);
 };
 
 } // namespace vexamat

@@ -69,8 +69,8 @@ void TestFoodAdder::addsTheFoodAsTheFirstEmptyRow() {
     QCOMPARE(row.enhetsvikt, 206.0f);
     QCOMPARE(row.gram, 206.0f);
     QCOMPARE(row.kgpris, 0.0f); // the agency gives no prices
-    QCOMPARE(row.altEnhet, (std::array<QString, 4>{"dl", "msk", "tsk", ""}));
-    QCOMPARE(row.altPort, (std::array<float, 4>{103, 15, 5, 0}));
+    QCOMPARE(row.altEnhet, (std::array<QString, 4>{"dl", "", "", ""}));
+    QCOMPARE(row.altPort, (std::array<float, 4>{103, 0, 0, 0}));
     QCOMPARE(row.naring[nutrientSlot(nutrient::Kj)], 251.0f);
     QCOMPARE(row.naring[nutrientSlot(nutrient::Kcal)], 60.0f);
     QCOMPARE(row.naring[nutrientSlot(nutrient::Sucrose)], -1.0f); // empty field: missing

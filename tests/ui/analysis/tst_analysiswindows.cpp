@@ -539,39 +539,42 @@ private Q_SLOTS:
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('|'))));
 
-        // 300 g with 550 mg sodium per 100 g: 1650 mg, 4.125 g salt.
-        addFoodFromList(form(), QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff"));
+        // Korv stroganoff hemlagad, 250 g with 810 mg sodium per 100 g: 2025 mg, 5.0625 g salt.
+        const QString stroganoff = QStringLiteral("Korv stroganoff hemlagad");
+        addFoodFromList(form(), QStringLiteral("stroganoff"), stroganoff);
         QCOMPARE(memoLines(),
-                 (QStringList{advice, QStringLiteral("Saltmängden denna dag är: 4.1 gram.")}));
-        QCOMPARE(bar->value(), 4);
-        addFoodFromList(form(), QStringLiteral("multivitamin"),
-                        QStringLiteral("Multivitamin och mineral tablett"));
+                 (QStringList{advice, QStringLiteral("Saltmängden denna dag är: 5.1 gram.")}));
+        QCOMPARE(bar->value(), 5);
+        // An article whose sodium is not given.
+        addFoodFromList(form(), QStringLiteral("laxfilé"),
+                        QStringLiteral("Laxfilé fryst /Exempelfisk"));
         QCOMPARE(memoLines().value(1),
-                 QStringLiteral("Saltmängden denna dag är: 4.1 gram.") + missing);
+                 QStringLiteral("Saltmängden denna dag är: 5.1 gram.") + missing);
 
-        // Another day (stroganoff and 40 g with 900 mg per 100 g: 2010 mg) and the days view:
-        // the average over the two days with food, (1650 + 2010) / 2 mg.
+        // Another day (stroganoff and Sill inlagd olika smaker, 50 g with 1155 mg per 100 g:
+        // 2602.5 mg, 6.5 g salt) and the days view: the average over the two days with food,
+        // (2025 + 2602.5) / 2 mg, 5.78 g salt.
         chooseComboItem(child<QComboBox>(form(), QStringLiteral("ComboBox1")), 1);
         QCOMPARE(memoLines().value(1), QStringLiteral("Saltmängden denna dag är: 0.0 gram."));
-        addFoodFromList(form(), QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff"));
-        addFoodFromList(form(), QStringLiteral("sill"), QStringLiteral("Sill inlagd"));
-        QCOMPARE(memoLines().value(1), QStringLiteral("Saltmängden denna dag är: 5.0 gram."));
-        QCOMPARE(bar->value(), 5);
+        addFoodFromList(form(), QStringLiteral("stroganoff"), stroganoff);
+        addFoodFromList(form(), QStringLiteral("sill"), QStringLiteral("Sill inlagd olika smaker"));
+        QCOMPARE(memoLines().value(1), QStringLiteral("Saltmängden denna dag är: 6.5 gram."));
+        QCOMPARE(bar->value(), 7);
         click("SpeedButton11");
         QCOMPARE(memoLines().value(1),
-                 QStringLiteral("Dagsmedelvärdet salt är: 4.6 gram.") + missing);
-        QCOMPARE(bar->value(), 5);
+                 QStringLiteral("Dagsmedelvärdet salt är: 5.8 gram.") + missing);
+        QCOMPARE(bar->value(), 6);
 
         // Closed, it costs nothing: it shows the old figures until it is opened again, then
-        // (1650 + 3660) / 2 mg.
+        // (2025 + 4627.5) / 2 mg, 8.3 g salt.
         salt->close();
-        addFoodFromList(form(), QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff"));
+        addFoodFromList(form(), QStringLiteral("stroganoff"), stroganoff);
         QCOMPARE(memoLines().value(1),
-                 QStringLiteral("Dagsmedelvärdet salt är: 4.6 gram.") + missing);
+                 QStringLiteral("Dagsmedelvärdet salt är: 5.8 gram.") + missing);
         click("ButtonSalt");
         QCOMPARE(memoLines().value(1),
-                 QStringLiteral("Dagsmedelvärdet salt är: 6.6 gram.") + missing);
-        QCOMPARE(bar->value(), 7);
+                 QStringLiteral("Dagsmedelvärdet salt är: 8.3 gram.") + missing);
+        QCOMPARE(bar->value(), 8);
     }
 };
 

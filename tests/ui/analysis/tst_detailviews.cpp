@@ -78,8 +78,8 @@ QStringList slicesOf(QWidget* window, const QString& chart) {
 } // namespace
 
 // The default data: kJ, kcal and protein are the first three chosen nutrients; the need is
-// 9600 kJ a day. Korv stroganoff: 300 g with 635 kJ and 6 g protein per 100 g. Sill inlagd:
-// 40 g with 795 kJ and 10 g protein per 100 g.
+// 9600 kJ a day. Korv stroganoff hemlagad: a portion of 250 g with 1094 kJ and 6.2 g protein
+// per 100 g. Sill inlagd olika smaker: 50 g with 1024 kJ and 9.8 g protein per 100 g.
 class TstDetailViews : public QObject {
     Q_OBJECT
 private:
@@ -87,10 +87,11 @@ private:
     TForm1* form() const { return f->form(); }
     void click(const char* name) { clickButton(form(), QString::fromLatin1(name)); }
     void addStroganoff() {
-        addFoodFromList(form(), QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff"));
+        addFoodFromList(form(), QStringLiteral("stroganoff"),
+                        QStringLiteral("Korv stroganoff hemlagad"));
     }
     void addSill() {
-        addFoodFromList(form(), QStringLiteral("sill"), QStringLiteral("Sill inlagd"));
+        addFoodFromList(form(), QStringLiteral("sill"), QStringLiteral("Sill inlagd olika smaker"));
     }
 
 private Q_SLOTS:
@@ -138,29 +139,31 @@ private Q_SLOTS:
         QCOMPARE(rowOf(grid, 1), (QStringList{"Energi kJ", "", "     0", "     0", "9600", "0%"}));
 
         addStroganoff();
-        QCOMPARE(rowOf(grid, 0), (QStringList{"", "Korv stroganoff  300 gram", "Frukost", "DAG1",
-                                              "RDI", "% av RDI"}));
+        QCOMPARE(rowOf(grid, 0), (QStringList{"", "Korv stroganoff hemlagad  250 gram", "Frukost",
+                                              "DAG1", "RDI", "% av RDI"}));
+        // 2.5 * 1094 kJ = 2735 kJ, 28 % of 9600; 2.5 * 6.2 g = 15.5 g protein.
         QCOMPARE(rowOf(grid, 1),
-                 (QStringList{"Energi kJ", "1905", "  1905", "  1905", "9600", "20%"}));
-        QCOMPARE(rowOf(grid, 3).mid(0, 4), (QStringList{"Protein g", "18.0", "  18.0", "  18.0"}));
+                 (QStringList{"Energi kJ", "2735", "  2735", "  2735", "9600", "28%"}));
+        QCOMPARE(rowOf(grid, 3).mid(0, 4), (QStringList{"Protein g", "15.5", "  15.5", "  15.5"}));
 
         // Lunch: the meal column follows the meal, the day column keeps the whole day.
         clickButton(form(), QStringLiteral("SpeedButton2"));
         addSill();
         QCOMPARE(rowOf(grid, 0).at(2), QStringLiteral("Lunch"));
-        QCOMPARE(rowOf(grid, 3).mid(2, 2), (QStringList{"   4.0", "  22.0"}));
+        // 0.5 * 9.8 g in the meal, 15.5 + 4.9 g in the day.
+        QCOMPARE(rowOf(grid, 3).mid(2, 2), (QStringList{"   4.9", "  20.4"}));
 
         // A click on the first row of the meal grid shows that row.
         clickCell(child<QTableWidget>(form(), QStringLiteral("StringGridMaltid")), 0, 0);
-        QCOMPARE(rowOf(grid, 0).at(1), QStringLiteral("Sill inlagd  40 gram"));
-        QCOMPARE(rowOf(grid, 3).at(1), QStringLiteral("4.0"));
+        QCOMPARE(rowOf(grid, 0).at(1), QStringLiteral("Sill inlagd olika smaker  50 gram"));
+        QCOMPARE(rowOf(grid, 3).at(1), QStringLiteral("4.9"));
 
         // Closed, the window is not refilled; opened again, it catches up.
         w->close();
         addStroganoff();
-        QCOMPARE(rowOf(grid, 3).at(2), QStringLiteral("   4.0"));
+        QCOMPARE(rowOf(grid, 3).at(2), QStringLiteral("   4.9"));
         click("ButtonVisaSiffror");
-        QCOMPARE(rowOf(grid, 3).mid(2, 2), (QStringList{"  22.0", "  40.0"}));
+        QCOMPARE(rowOf(grid, 3).mid(2, 2), (QStringList{"  20.4", "  35.9"}));
     }
 
     void perKgFollowsTheWeight() {
@@ -172,21 +175,22 @@ private Q_SLOTS:
         auto* kg = child<QLineEdit>(w, QStringLiteral("Editkg"));
         QCOMPARE(kg->text(), QStringLiteral("10"));
         QCOMPARE(grid->columnCount(), 5);
-        addStroganoff();
+        // 50 g of sill: 4.9 g protein, 0.49 g per kg.
+        addSill();
         QCOMPARE(rowOf(grid, 0),
-                 (QStringList{"", "Korv stroganoff", "Frukost", "DAG1", "Alla dagar"}));
-        QCOMPARE(rowOf(grid, 3), (QStringList{"Protein g", "1.8", "   1.8", "   1.8", "   1.8"}));
+                 (QStringList{"", "Sill inlagd olika smaker", "Frukost", "DAG1", "Alla dagar"}));
+        QCOMPARE(rowOf(grid, 3), (QStringList{"Protein g", "0.5", "   0.5", "   0.5", "   0.5"}));
 
         retype(kg, QStringLiteral("20"));
-        QCOMPARE(rowOf(grid, 3), (QStringList{"Protein g", "0.9", "   0.9", "   0.9", "   0.9"}));
+        QCOMPARE(rowOf(grid, 3), (QStringList{"Protein g", "0.2", "   0.2", "   0.2", "   0.2"}));
         // No weight: the figures stay as they were, and nothing is divided by it.
         retype(kg, QStringLiteral("0"));
-        QCOMPARE(rowOf(grid, 3).at(2), QStringLiteral("   0.9"));
+        QCOMPARE(rowOf(grid, 3).at(2), QStringLiteral("   0.2"));
         retype(kg, QString());
-        addSill();
-        QCOMPARE(rowOf(grid, 3).at(2), QStringLiteral("   0.9"));
+        addStroganoff();
+        QCOMPARE(rowOf(grid, 3).at(2), QStringLiteral("   0.2"));
         retype(kg, QStringLiteral("5,5"));
-        QCOMPARE(rowOf(grid, 3).at(2), QStringLiteral("   4.0")); // 22 g / 5.5 kg
+        QCOMPARE(rowOf(grid, 3).at(2), QStringLiteral("   3.7")); // (4.9 + 15.5) g / 5.5 kg
     }
 
     void per100gFollowsTheCorrectedWeight() {
@@ -208,13 +212,13 @@ private Q_SLOTS:
 
         addStroganoff();
         addSill();
-        // 340 g with 22 g protein.
-        QCOMPARE(gram->text(), QStringLiteral("340"));
-        QCOMPARE(rowOf(grid, 2), (QStringList{"Protein g", "   6.5"}));
+        // 300 g with 15.5 + 4.9 = 20.4 g protein.
+        QCOMPARE(gram->text(), QStringLiteral("300"));
+        QCOMPARE(rowOf(grid, 2), (QStringList{"Protein g", "   6.8"}));
         retype(corrected, QStringLiteral("200"));
-        QCOMPARE(rowOf(grid, 2), (QStringList{"Protein g", "  11.0"}));
+        QCOMPARE(rowOf(grid, 2), (QStringList{"Protein g", "  10.2"}));
         retype(corrected, QString());
-        QCOMPARE(rowOf(grid, 2), (QStringList{"Protein g", "   6.5"}));
+        QCOMPARE(rowOf(grid, 2), (QStringList{"Protein g", "   6.8"}));
     }
 
     // Right-clicks a food of the food list and chooses "Visa näringen per 100g".
@@ -232,14 +236,15 @@ private Q_SLOTS:
     void foodPer100gFromThePopupMenu() {
         TFormVisaNv* w = f->windows().FormVisaNv;
         QVERIFY(!w->isVisible());
-        lookUp(QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff"));
+        lookUp(QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff hemlagad"));
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Näring per 100 g"));
         auto* left = child<QListWidget>(w, QStringLiteral("ListBoxVisaNv"));
         auto* right = child<QListWidget>(w, QStringLiteral("ListBoxVisaNv1"));
         // The chosen nutrients, labels cut or padded to ten letters.
-        QCOMPARE(linesOf(left).mid(0, 5), (QStringList{"Korv stroganoff", "", "Energi kJ 635",
-                                                       "Energi kca152", "Protein g 6.0"}));
+        QCOMPARE(linesOf(left).mid(0, 5),
+                 (QStringList{"Korv stroganoff hemlagad", "", "Energi kJ 1094", "Energi kca261",
+                              "Protein g 6.2"}));
         QCOMPARE(linesOf(left).size(), 2 + 9);
         QVERIFY(linesOf(right).isEmpty());
         const QStringList stroganoffPie = slicesOf(w, QStringLiteral("ChartEnergi"));
@@ -248,9 +253,9 @@ private Q_SLOTS:
         QVERIFY(slicesOf(w, QStringLiteral("ChartEnergi2")).isEmpty());
 
         // The next food on the left, the one before it on the right with its pie.
-        lookUp(QStringLiteral("sill"), QStringLiteral("Sill inlagd"));
-        QCOMPARE(linesOf(left).first(), QStringLiteral("Sill inlagd"));
-        QCOMPARE(linesOf(right).first(), QStringLiteral("Korv stroganoff"));
+        lookUp(QStringLiteral("sill"), QStringLiteral("Sill inlagd olika smaker"));
+        QCOMPARE(linesOf(left).first(), QStringLiteral("Sill inlagd olika smaker"));
+        QCOMPARE(linesOf(right).first(), QStringLiteral("Korv stroganoff hemlagad"));
         QCOMPARE(slicesOf(w, QStringLiteral("ChartEnergi2")), stroganoffPie);
         QVERIFY(slicesOf(w, QStringLiteral("ChartEnergi")) != stroganoffPie);
 
@@ -260,14 +265,14 @@ private Q_SLOTS:
 
         // With the left side locked a third food replaces only the right side.
         clickButton(w, QStringLiteral("CheckBoxLatsta"));
-        lookUp(QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff"));
-        QCOMPARE(linesOf(left).first(), QStringLiteral("Sill inlagd"));
-        QCOMPARE(linesOf(right).first(), QStringLiteral("Korv stroganoff"));
+        lookUp(QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff hemlagad"));
+        QCOMPARE(linesOf(left).first(), QStringLiteral("Sill inlagd olika smaker"));
+        QCOMPARE(linesOf(right).first(), QStringLiteral("Korv stroganoff hemlagad"));
         QCOMPARE(slicesOf(w, QStringLiteral("ChartEnergi2")), stroganoffPie);
 
         // Every nutrient on request.
         clickButton(w, QStringLiteral("CheckBoxVisaAllaNv"));
-        lookUp(QStringLiteral("sill"), QStringLiteral("Sill inlagd"));
+        lookUp(QStringLiteral("sill"), QStringLiteral("Sill inlagd olika smaker"));
         QCOMPARE(linesOf(right).size(), 2 + 72);
         QCOMPARE(linesOf(left).size(), 2 + 9);
         QVERIFY(f->dialogs.messages.isEmpty());
@@ -285,7 +290,7 @@ private Q_SLOTS:
         QFETCH(bool, closeByItself);
         QFETCH(bool, inTheFoodList);
         TFormVisaNv* w = f->windows().FormVisaNv;
-        lookUp(QStringLiteral("sill"), QStringLiteral("Sill inlagd"));
+        lookUp(QStringLiteral("sill"), QStringLiteral("Sill inlagd olika smaker"));
         QVERIFY(w->isVisible());
         if (closeByItself)
             clickButton(w, QStringLiteral("CheckBoxStayOnTop"));
@@ -313,29 +318,30 @@ private Q_SLOTS:
         clickButton(form(), QStringLiteral("SpeedButton2"));
         addStroganoff();
         addSill();
-        QCOMPARE(barsOf(w), (QStringList{"Korv stroganoff   600", "Sill inlagd    40"}));
+        QCOMPARE(barsOf(w),
+                 (QStringList{"Korv stroganoff hemlagad   500", "Sill inlagd olika smaker    50"}));
         QVERIFY(!child<QWidget>(w, QStringLiteral("SpinButton1"))->isVisible());
 
         clickCell(nutrients, 3);
         QCOMPARE(w->windowTitle(), QStringLiteral("Protein g"));
-        QCOMPARE(barsOf(w),
-                 (QStringList{"Korv stroganoff (600.0g)   36.0g", "Sill inlagd (40.0g)    4.0g"}));
+        QCOMPARE(barsOf(w), (QStringList{"Korv stroganoff hemlagad (500.0g)   31.0g",
+                                         "Sill inlagd olika smaker (50.0g)    4.9g"}));
 
         // Another day: nothing on the current day, the sum of all days has it all.
         chooseComboItem(child<QComboBox>(form(), QStringLiteral("ComboBox1")), 1);
         QVERIFY(barsOf(w).isEmpty());
         addSill();
-        QCOMPARE(barsOf(w), (QStringList{"Sill inlagd (40.0g)    4.0g"}));
+        QCOMPARE(barsOf(w), (QStringList{"Sill inlagd olika smaker (50.0g)    4.9g"}));
         clickButton(w, QStringLiteral("RadioGroup1Item1"));
-        QCOMPARE(barsOf(w),
-                 (QStringList{"Korv stroganoff (600.0g)   36.0g", "Sill inlagd (80.0g)    8.0g"}));
+        QCOMPARE(barsOf(w), (QStringList{"Korv stroganoff hemlagad (500.0g)   31.0g",
+                                         "Sill inlagd olika smaker (100.0g)    9.8g"}));
 
         // Closed, it is not refilled until it is opened again.
         w->close();
         addStroganoff();
-        QCOMPARE(barsOf(w).first(), QStringLiteral("Korv stroganoff (600.0g)   36.0g"));
+        QCOMPARE(barsOf(w).first(), QStringLiteral("Korv stroganoff hemlagad (500.0g)   31.0g"));
         click("ButtonGram");
-        QCOMPARE(barsOf(w).first(), QStringLiteral("Korv stroganoff (900.0g)   54.0g"));
+        QCOMPARE(barsOf(w).first(), QStringLiteral("Korv stroganoff hemlagad (750.0g)   46.5g"));
     }
 
     void foodContributionsArePaged() {

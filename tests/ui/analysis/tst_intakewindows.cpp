@@ -24,6 +24,9 @@ using namespace vexamat;
 
 namespace {
 
+const QString kMagerStroganoff =
+    QStringLiteral("Korv stroganoff mager korv fett 15% grädde fett 15%");
+
 QStringList sliceLabels(QPieSeries* pie) {
     QStringList labels;
     for (QPieSlice* slice : pie->slices())
@@ -60,21 +63,28 @@ private Q_SLOTS:
         auto* chart = child<HorizontalBarChart>(groups, QStringLiteral("ChartLivsgrupper"));
         QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 0 g"));
 
-        // Korv stroganoff (2_126), a portion of 300 g, on day 1.
-        addFoodFromList(form(), QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff"));
-        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 300 g"));
-        QCOMPARE(chart->values().value(1), 300.0);
+        // A food whose code begins with 2 counts in the second group: Korv stroganoff mager
+        // (2_174), 100 g, on day 1.
+        addFoodFromList(form(), QStringLiteral("stroganoff"), kMagerStroganoff);
+        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 100 g"));
+        QCOMPARE(chart->values().value(1), 100.0);
+        // One beginning with 0 counts in no group.
+        addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
+        double total = 0;
+        for (double grams : chart->values())
+            total += grams;
+        QCOMPARE(total, 100.0);
 
-        // The same on day 2 and the daily average: (300 + 300) / 2 days.
+        // Twice on day 2 and the daily average: (100 + 200) / 2 days.
         chooseComboItem(child<QComboBox>(form(), QStringLiteral("ComboBox1")), 1);
         QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 0 g"));
-        addFoodFromList(form(), QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff"));
-        addFoodFromList(form(), QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff"));
-        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 600 g"));
+        addFoodFromList(form(), QStringLiteral("stroganoff"), kMagerStroganoff);
+        addFoodFromList(form(), QStringLiteral("stroganoff"), kMagerStroganoff);
+        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 200 g"));
         clickButton(groups, QStringLiteral("rgrupp1Item1"));
-        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 450 g"));
+        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 150 g"));
         clickButton(groups, QStringLiteral("rgrupp1Item0"));
-        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 600 g"));
+        QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 200 g"));
     }
 
     void onlyRawMaterialsMarksTheButtonAndLimitsTheSearch() {
@@ -96,7 +106,7 @@ private Q_SLOTS:
         QVERIFY(!lines().isEmpty());
         QVERIFY2(!lines().join(QLatin1Char('|')).contains(QStringLiteral("--- FABRIKANTER ---")),
                  qPrintable(lines().join(QLatin1Char('|'))));
-        QVERIFY(lines().contains(QStringLiteral("Mjölk fett 3%")));
+        QVERIFY(lines().contains(QStringLiteral("Mjölk fett 3% berikad")));
 
         clickButton(f->windows().FormLivsmedelsgrupper, QStringLiteral("CheckBoxEndastRavaror"));
         QCOMPARE(button->text(), QStringLiteral("Livsmedelsgrupper"));
@@ -113,12 +123,14 @@ private Q_SLOTS:
         auto* pie = qobject_cast<QPieSeries*>(view->chart()->series().value(0));
         QVERIFY(pie);
 
-        addFoodFromList(form(), QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff"));
+        addFoodFromList(form(), QStringLiteral("stroganoff"),
+                        QStringLiteral("Korv stroganoff hemlagad"));
         auto* grid = child<QTableWidget>(form(), QStringLiteral("StringGridMaltid"));
         clickCell(grid, 0, 0);
-        // 6 g protein, 12 g fat, 5 g carbohydrate: E = 10200 + 44400 + 8500.
-        QCOMPARE(view->chart()->title(), QStringLiteral("Korv stroganoff"));
-        QCOMPARE(sliceLabels(pie), (QStringList{"Prot 16%", "Fett 70%", "Kolh 13%"}));
+        // 6,2 g protein, 24,02 g fat, 5,6 g carbohydrate: E = 10540 + 88874 + 9520 = 108934,
+        // so 9,7 %, 81,6 % and 8,7 %.
+        QCOMPARE(view->chart()->title(), QStringLiteral("Korv stroganoff hemlagad"));
+        QCOMPARE(sliceLabels(pie), (QStringList{"Prot 10%", "Fett 82%", "Kolh 9%"}));
 
         clickCell(grid, 3, 0);
         QVERIFY(pie->slices().isEmpty());
@@ -138,12 +150,14 @@ private Q_SLOTS:
         QCOMPARE(bars->labels().value(0), QStringLiteral("Mättat     0.0g"));
         QCOMPARE(bars->marks().value(0), QStringLiteral("0 energi%"));
 
-        // 300 g of Korv stroganoff: 16.2 g saturated; with 0.5 g fibre E = 63500 per 100 g,
-        // so 5.4 * 3700 / 635 = 31.5 % of the energy.
-        addFoodFromList(form(), QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff"));
+        // 100 g of Korv stroganoff mager: 6.0 g saturated, 6.1 g mono- and 1.3 g
+        // polyunsaturated. 7,2 g protein, 14,67 g fat, 6,3 g carbohydrate and 0,5 g fibre give
+        // E = 12240 + 54279 + 10710 + 400 = 77629 per 100 g, so 6.0 * 3700 / 776.29 = 28.6 %
+        // of the energy, 6.1 * 3700 / 776.29 = 29.1 % and 1.3 * 3700 / 776.29 = 6.2 %.
+        addFoodFromList(form(), QStringLiteral("stroganoff"), kMagerStroganoff);
         QCOMPARE(bars->labels(),
-                 (QStringList{"Mättat    16.2g", "Enkelomättat    14.7g", "Fleromättat     3.0g"}));
-        QCOMPARE(bars->marks(), (QStringList{"31,5 energi%", "28,6 energi%", "5,8 energi%"}));
+                 (QStringList{"Mättat     6.0g", "Enkelomättat     6.1g", "Fleromättat     1.3g"}));
+        QCOMPARE(bars->marks(), (QStringList{"28,6 energi%", "29,1 energi%", "6,2 energi%"}));
 
         clickButton(fat, QStringLiteral("RadioGroupFettItem1"));
         QVERIFY(!bars->isVisible() && pieView->isVisible());

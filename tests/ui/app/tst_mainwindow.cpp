@@ -49,12 +49,12 @@ QStringList shownCompanions(TForm1* form) {
 
 MealRow someFood() {
     MealRow r;
-    r.kod = QStringLiteral("8_101");
-    r.livsmedel = QStringLiteral("Äpple");
+    r.kod = QStringLiteral("0_588");
+    r.livsmedel = QStringLiteral("Äpple m. skal");
     r.enhet = QStringLiteral("st");
     r.enhetsvikt = 150;
     r.gram = 150;
-    r.naring[0] = 220; // kJ per 100 g
+    r.naring[0] = 200; // kJ per 100 g
     return r;
 }
 
@@ -92,16 +92,21 @@ private Q_SLOTS:
         QVERIFY(!f.form()->hasUnsavedChanges());
         QVERIFY(!f.state->StartingUp);
         QVERIFY(f.state->catalogue.DabasLoaded);
-        // The food list shows the fruits of the main table and nothing else.
+        // The food list shows the fruit group of the main table, all 100 foods, and nothing
+        // else.
         auto* list = child<QListView>(form, QStringLiteral("ListBoxLivs"));
-        QVERIFY(lineCount(list) > 5);
-        for (const QString& companion : shownCompanions(form)) {
+        QVERIFY(lineCount(list) >= 100);
+        const QStringList companions = shownCompanions(form);
+        QCOMPARE(companions.size(), 100);
+        for (const QString& companion : companions) {
             const QString kod = companion.section('{', 1).section('}', 0, 0);
-            QVERIFY2(kod.startsWith(QStringLiteral("8_")), qPrintable(companion));
+            const std::optional<TableRecord> food = f.state->livtab100.findByCode(kod);
+            QVERIFY2(food, qPrintable(companion));
+            QCOMPARE(food->text(QStringLiteral("Grupp1")), QStringLiteral("Frukt, bär"));
         }
         auto* groups = child<QComboBox>(form, QStringLiteral("ComboBoxSLVgrupp"));
         QCOMPARE(groups->itemText(0), QStringLiteral(" Livsmedelsgrupper"));
-        QVERIFY(groups->findText(QStringLiteral("Frukt")) > 0);
+        QVERIFY(groups->findText(QStringLiteral("Frukt, bär")) > 0);
         // "Sökord" is a hint, not a text that typing would append to.
         auto* search = child<QLineEdit>(form, QStringLiteral("Edit1"));
         QVERIFY(search->text().isEmpty());
@@ -181,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.questions,
                  QStringList{QStringLiteral("Vill du spara pågående registrering?")});
         QVERIFY(f.form()->isVisible());
-        QCOMPARE(f.state->registration.row(0, 0, 1).kod, QStringLiteral("8_101"));
+        QCOMPARE(f.state->registration.row(0, 0, 1).kod, QStringLiteral("0_588"));
     }
 
     void closingChangedNoCloses() {
@@ -201,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(
             f.dialogs.questions,
             QStringList{QStringLiteral("Vill du spara pågående registrering innan ny startas?")});
-        QCOMPARE(f.state->registration.row(0, 0, 1).kod, QStringLiteral("8_101"));
+        QCOMPARE(f.state->registration.row(0, 0, 1).kod, QStringLiteral("0_588"));
         QVERIFY(f.form()->hasUnsavedChanges());
         f.dialogs.queueAnswer(Dialogs::Answer::No);
         triggerAction(f.form(), QStringLiteral("Nyberkning1"));
@@ -223,7 +228,7 @@ private Q_SLOTS:
         triggerAction(form, QStringLiteral("Klistraindennamltid1"));
         QVERIFY(f.form()->hasUnsavedChanges());
         auto* grid = child<QTableWidget>(form, QStringLiteral("StringGridMaltid"));
-        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Äpple"));
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Äpple m. skal"));
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("1,0"));
         QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("150"));
         auto* day = child<QComboBox>(form, QStringLiteral("ComboBox1"));

@@ -142,20 +142,21 @@ void TestMealGrid::cleanup() {
 
 void TestMealGrid::quickSearchAndDoubleClick() {
     search(QStringLiteral("mjölk"));
-    QCOMPARE(lineText(list(), 0), QStringLiteral("Mjölk fett 3%"));
+    QCOMPARE(lineText(list(), 0), QStringLiteral("Mjölk fett 3% berikad"));
     QCOMPARE(listShows(form()), QStringLiteral("namn"));
-    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
-    QCOMPARE(row(1).kod, QStringLiteral("1_101"));
-    QCOMPARE(grid()->item(0, 0)->text(), QStringLiteral("Mjölk fett 3%"));
+    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
+    QCOMPARE(row(1).kod, QStringLiteral("0_123"));
+    QCOMPARE(grid()->item(0, 0)->text(), QStringLiteral("Mjölk fett 3% berikad"));
     QCOMPARE(grid()->item(0, 1)->text(), QStringLiteral("1,0"));
-    QCOMPARE(grid()->item(0, 2)->text(), QStringLiteral("dl"));
-    QCOMPARE(grid()->item(0, 3)->text(), QStringLiteral("103"));
+    QCOMPARE(grid()->item(0, 2)->text(), QStringLiteral("glas"));
+    QCOMPARE(grid()->item(0, 3)->text(), QStringLiteral("206"));
     QCOMPARE(grid()->currentRow(), 0);
     QCOMPARE(grid()->currentColumn(), 3);
     QVERIFY(child<QPlainTextEdit>(form(), QStringLiteral("MemoHogerklick"))->isVisible());
     QVERIFY(child<QTimer>(form(), QStringLiteral("TimerHogerKlick"))->isActive());
     QVERIFY(form()->hasUnsavedChanges());
-    QCOMPARE(m_fx->state->RecentFoods.names(), QStringList{QStringLiteral("Mjölk fett 3%")});
+    QCOMPARE(m_fx->state->RecentFoods.names(),
+             QStringList{QStringLiteral("Mjölk fett 3% berikad")});
     QVERIFY(m_fx->dialogs.messages.isEmpty());
 }
 
@@ -184,7 +185,8 @@ void TestMealGrid::antalAndGramCommit_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<float>("gram");
     QTest::addColumn<QString>("gramCell");
-    QTest::newRow("antal 1,5") << 1 << "1,5" << 154.5f << "155";
+    // 1,5 glasses of 206 g each.
+    QTest::newRow("antal 1,5") << 1 << "1,5" << 309.0f << "309";
     QTest::newRow("gram 45") << 3 << "45" << 45.0f << "45";
 }
 
@@ -193,7 +195,7 @@ void TestMealGrid::antalAndGramCommit() {
     QFETCH(QString, typed);
     QFETCH(float, gram);
     QFETCH(QString, gramCell);
-    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     m_fx->state->history.setClean();
     QLineEdit* editor = openEditor(0, column, typed.left(1));
     QVERIFY(editor);
@@ -206,7 +208,7 @@ void TestMealGrid::antalAndGramCommit() {
 }
 
 void TestMealGrid::arrowInReadOnlyColumn() {
-    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     clickCell(grid(), 0, 0);
     // Moving never complains; only typing into the column does.
     QTest::keyClick(grid(), Qt::Key_Down);
@@ -219,13 +221,13 @@ void TestMealGrid::arrowInReadOnlyColumn() {
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(m_fx->dialogs.messages,
              QStringList{QStringLiteral("Du kan inte ändra i denna kolumn")});
-    QCOMPARE(row(1).livsmedel, QStringLiteral("Mjölk fett 3%"));
+    QCOMPARE(row(1).livsmedel, QStringLiteral("Mjölk fett 3% berikad"));
 }
 
 void TestMealGrid::passingOverCellsChangesNothing() {
-    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
-    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
-    m_fx->state->registration.row(0, 0, 1).gram = 150.0f; // Antal shows 1,5, which is 154,5 g
+    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
+    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
+    m_fx->state->registration.row(0, 0, 1).gram = 150.0f; // Antal shows 0,7, which is 144,2 g
     m_fx->state->registration.row(0, 0, 2).klockan = QStringLiteral("08:00");
     form()->Recalculate();
     m_fx->state->history.setClean();
@@ -256,7 +258,7 @@ void TestMealGrid::letterInTheGridStartsASearch() {
 
 void TestMealGrid::clockTimeCarriesDown() {
     for (int i = 0; i < 6; ++i)
-        addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+        addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     QLineEdit* editor = openEditor(2, 4, QStringLiteral("0"));
     QVERIFY(editor);
     typeText(editor, QStringLiteral("8:30"));
@@ -266,38 +268,42 @@ void TestMealGrid::clockTimeCarriesDown() {
         QCOMPARE(grid()->item(tr, 4)->text(), QStringLiteral("08:30"));
     QCOMPARE(row(7).tidslot, 34);
     // The next food takes the time of the row above it.
-    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     QCOMPARE(grid()->item(6, 4)->text(), QStringLiteral("08:30"));
 }
 
 void TestMealGrid::unitListOnRightClick() {
-    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, cellCenter(0, 0));
     QListWidget* units = this->units();
     QVERIFY(units->isVisible());
     QStringList lines;
     for (int i = 0; i < units->count(); ++i)
         lines << units->item(i)->text();
-    QCOMPARE(lines, (QStringList{"Mjölk fett 3%", "206 g/glas", "15  g/msk", "5   g/tsk"}));
+    // The food's own units after its name; a decilitre brings a tablespoon of 103 / 6,6 g and
+    // a teaspoon of 103 / 20 g with it.
+    QCOMPARE(lines, (QStringList{"Mjölk fett 3% berikad", "103 g/dl", "16  g/msk", "5   g/tsk",
+                                 "15  g/msk", "5   g/tsk"}));
     clickCell(units, 1);
     QVERIFY(!units->isVisible());
-    QCOMPARE(row(1).enhet, QStringLiteral("glas"));
-    QCOMPARE(row(1).gram, 206.0f);
-    QCOMPARE(grid()->item(0, 2)->text(), QStringLiteral("glas"));
+    QCOMPARE(row(1).enhet, QStringLiteral("dl"));
+    QCOMPARE(row(1).gram, 103.0f);
+    QCOMPARE(grid()->item(0, 2)->text(), QStringLiteral("dl"));
     QCOMPARE(grid()->currentColumn(), 1);
 }
 
 void TestMealGrid::increaseAndDecrease() {
-    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     m_fx->state->history.setClean();
+    // A step is a tenth of the unit, here a glass of 206 g: 206 + 20,6 = 226,6.
     clickButton(form(), QStringLiteral("Button4"));
-    QCOMPARE(grid()->item(0, 3)->text(), QStringLiteral("113"));
+    QCOMPARE(grid()->item(0, 3)->text(), QStringLiteral("227"));
     QVERIFY(form()->hasUnsavedChanges());
     m_fx->state->history.setClean();
     clickButton(form(), QStringLiteral("Button5"));
     QVERIFY(form()->hasUnsavedChanges());
     clickButton(form(), QStringLiteral("Button5"));
-    QCOMPARE(grid()->item(0, 3)->text(), QStringLiteral("93"));
+    QCOMPARE(grid()->item(0, 3)->text(), QStringLiteral("185")); // 226,6 - 2 * 20,6
     // Down to less than a step: asked, and No keeps the row.
     m_fx->state->registration.row(0, 0, 1).gram = 10;
     m_fx->dialogs.queueAnswer(Dialogs::Answer::No);
@@ -310,21 +316,21 @@ void TestMealGrid::increaseAndDecrease() {
     QCOMPARE(grid()->item(0, 0)->text(), QString());
     QCOMPARE(QApplication::focusWidget(), searchBox());
     // "Ta bort rad" removes the current row at once, the rows below move up.
-    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
-    addFood(QStringLiteral("fil"), QStringLiteral("Filmjölk fett 3%"));
+    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
+    addFood(QStringLiteral("fil"), QStringLiteral("Filmjölk fett 3% berikad"));
     clickCell(grid(), 0, 0);
     clickButton(form(), QStringLiteral("Button6"));
-    QCOMPARE(grid()->item(0, 0)->text(), QStringLiteral("Filmjölk fett 3%"));
+    QCOMPARE(grid()->item(0, 0)->text(), QStringLiteral("Filmjölk fett 3% berikad"));
     QCOMPARE(grid()->item(1, 0)->text(), QString());
     QCOMPARE(m_fx->dialogs.questions.size(), 2);
 }
 
 void TestMealGrid::dropInsertsAtTheRow() {
-    for (const char* name :
-         {"Mjölk fett 3%", "Filmjölk fett 3%", "Yoghurt naturell fett 3%", "Fruktyoghurt fett 2%"})
+    for (const char* name : {"Mjölk fett 3% berikad", "Filmjölk fett 3% berikad",
+                             "Yoghurt naturell fett 3%", "Fruktyoghurt fett 2%"})
         addFood(QString::fromUtf8(name).left(4), QString::fromUtf8(name));
     search(QStringLiteral("vispgr"));
-    clickCell(list(), 0);
+    clickCell(list(), findLine(list(), QStringLiteral("Vispgrädde fett 40%")));
     QMimeData* mime = list()->model()->mimeData({list()->currentIndex()});
     const QPoint at = cellCenter(1, 0);
     QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, {});
@@ -337,18 +343,19 @@ void TestMealGrid::dropInsertsAtTheRow() {
     QStringList names;
     for (int tr = 0; tr < 6; ++tr)
         names << grid()->item(tr, 0)->text();
-    QCOMPARE(names, (QStringList{"Mjölk fett 3%", "Vispgrädde fett 40%", "Filmjölk fett 3%",
-                                 "Yoghurt naturell fett 3%", "Fruktyoghurt fett 2%", ""}));
+    QCOMPARE(names, (QStringList{"Mjölk fett 3% berikad", "Vispgrädde fett 40%",
+                                 "Filmjölk fett 3% berikad", "Yoghurt naturell fett 3%",
+                                 "Fruktyoghurt fett 2%", ""}));
     QCOMPARE(lineCount(list()) > 0, true); // the food stays in the list
 }
 
 void TestMealGrid::mealsAndDays() {
-    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     clickButton(form(), mealButton(2));
     QCOMPARE(m_fx->state->CurrentMeal, 2);
     QCOMPARE(grid()->item(0, 0)->text(), QString());
-    addFood(QStringLiteral("fil"), QStringLiteral("Filmjölk fett 3%"));
-    QCOMPARE(row(1, 2).kod, QStringLiteral("1_104"));
+    addFood(QStringLiteral("fil"), QStringLiteral("Filmjölk fett 3% berikad"));
+    QCOMPARE(row(1, 2).kod, QStringLiteral("0_114"));
     auto* days = child<QComboBox>(form(), QStringLiteral("ComboBox1"));
     chooseComboItem(days, 3);
     QCOMPARE(m_fx->state->CurrentDay, 3);
@@ -356,25 +363,25 @@ void TestMealGrid::mealsAndDays() {
     QCOMPARE(grid()->item(0, 0)->text(), QString());
     chooseComboItem(days, 0);
     clickButton(form(), mealButton(0));
-    QCOMPARE(grid()->item(0, 0)->text(), QStringLiteral("Mjölk fett 3%"));
+    QCOMPARE(grid()->item(0, 0)->text(), QStringLiteral("Mjölk fett 3% berikad"));
 }
 
 void TestMealGrid::mealTypePickList() {
-    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
-    addFood(QStringLiteral("fil"), QStringLiteral("Filmjölk fett 3%"));
+    addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
+    addFood(QStringLiteral("fil"), QStringLiteral("Filmjölk fett 3% berikad"));
     // Lunch shown: the breakfast button only switches the meal.
     clickButton(form(), mealButton(1));
     search(QStringLiteral("ägg"));
     clickButton(form(), mealButton(0));
     QCOMPARE(m_fx->state->CurrentMeal, 0);
-    QVERIFY(lineText(list(), 0) != QStringLiteral("Filmjölk fett 3%"));
+    QVERIFY(lineText(list(), 0) != QStringLiteral("Filmjölk fett 3% berikad"));
     // Breakfast shown: the button lists the foods used at breakfast.
     clickButton(form(), mealButton(0));
     QCOMPARE(lineCount(list()), 2);
-    QCOMPARE(lineText(list(), 0), QStringLiteral("Filmjölk fett 3%"));
+    QCOMPARE(lineText(list(), 0), QStringLiteral("Filmjölk fett 3% berikad"));
     QCOMPARE(list()->currentIndex().row(), 0);
     QTest::keyClick(list(), Qt::Key_Return);
-    QCOMPARE(row(3).kod, QStringLiteral("1_104"));
+    QCOMPARE(row(3).kod, QStringLiteral("0_114"));
 }
 
 void TestMealGrid::headingLineAddsNothing() {
@@ -401,8 +408,8 @@ void TestMealGrid::quickSearchOffAddsATypedCode() {
     enter(QStringLiteral("m"));
     QCOMPARE(m_fx->dialogs.messages,
              QStringList{QStringLiteral("Minst två tecken behövs för att söka")});
-    enter(QStringLiteral("1101"));
-    QCOMPARE(row(1).kod, QStringLiteral("1_101"));
+    enter(QStringLiteral("0123"));
+    QCOMPARE(row(1).kod, QStringLiteral("0_123"));
     QCOMPARE(grid()->currentColumn(), 3);
     QVERIFY(m_fx->state->RecentFoods.isEmpty());
     enter(QStringLiteral("12:00 lunch"));
@@ -424,7 +431,9 @@ void TestMealGrid::searchByName() {
              QStringLiteral("Skriv ett ord att söka på (t.ex. soppa)|Sökord+ENTER"));
     QTest::keySequence(form(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(lastSearch(form()), QStringLiteral("yoghurt"));
-    QCOMPARE(list()->currentIndex().data().toString(), QStringLiteral("Yoghurt naturell fett 3%"));
+    // The first food found, in the order of the names.
+    QCOMPARE(list()->currentIndex().data().toString(),
+             QStringLiteral("Yoghurt mild vanilj lätt fett 0,5%"));
 }
 
 void TestMealGrid::favouritesWrittenOnExit() {
@@ -434,7 +443,7 @@ void TestMealGrid::favouritesWrittenOnExit() {
     QVERIFY(!QFile::exists(path));
     search(QStringLiteral("mjölk"));
     openFoodMenu(0);
-    QCOMPARE(popupCode(form()), QStringLiteral("1_101"));
+    QCOMPARE(popupCode(form()), QStringLiteral("0_123"));
     // The item is kept hidden; it is chosen by name.
     triggerHiddenAction(form(), QStringLiteral("illfavoriter1"));
     pressHiddenButton(form(), QStringLiteral("ButtonFavoriter"));
@@ -444,7 +453,8 @@ void TestMealGrid::favouritesWrittenOnExit() {
     form()->close();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("Mj\xf6lk fett 3%\r\nMj\xf6lk fett 3%{1_101}103@dl\r\n"));
+    QCOMPARE(file.readAll(), QByteArray("Mj\xf6lk fett 3% berikad\r\n"
+                                        "Mj\xf6lk fett 3% berikad{0_123}206@glas\r\n"));
     // Removing it while the favourites are shown refreshes the list.
     openFoodMenu(0);
     QVERIFY(child<QAction>(form(), QStringLiteral("tabort"))->isVisible());
@@ -480,7 +490,7 @@ void TestMealGrid::articleLinkOfADabasFood() {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     m_fx->state->DabasHost = QStringLiteral("https://dabas.example");
     search(QStringLiteral("fruktyoghurt jord"));
-    const int line = findLine(list(), QStringLiteral("Fruktyoghurt jordgubb /Demomejeriet"));
+    const int line = findLine(list(), QStringLiteral("Fruktyoghurt jordgubb /Exempelmejeriet"));
     QVERIFY(line >= 0);
     openFoodMenu(line);
     triggerAction(form(), QStringLiteral("Artikelnswww1"));
@@ -510,15 +520,15 @@ void TestMealGrid::moveDefaultUnit() {
     pressHiddenButton(form(), QStringLiteral("buttonflyttaenhet"));
     QCOMPARE(m_fx->dialogs.messages, QStringList{QStringLiteral("Klart")});
     const std::optional<TableRecord> food =
-        m_fx->state->livtab100.findByCode(QStringLiteral("2_104"));
+        m_fx->state->livtab100.findByCode(QStringLiteral("1_065"));
     QVERIFY(food);
     QCOMPARE(food->number(QStringLiteral("port1")), std::optional<double>(140));
     QCOMPARE(food->text(QStringLiteral("enhet1")), QStringLiteral("st"));
     // The next food added carries its default unit first in the unit list.
-    addFood(QStringLiteral("fläskkotlett"), QStringLiteral("Fläskkotlett stekt"));
+    addFood(QStringLiteral("fläskkotlett"), QStringLiteral("Fläskkotlett panerad stekt"));
     QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, cellCenter(0, 0));
     QCOMPARE(units()->item(1)->text(), QStringLiteral("140 g/st"));
-    QCOMPARE(units()->item(units()->count() - 1)->text(), QStringLiteral("15  % avfall"));
+    QCOMPARE(units()->item(units()->count() - 1)->text(), QStringLiteral("20  % avfall"));
 }
 
 QTEST_MAIN(TestMealGrid)

@@ -97,7 +97,7 @@ void TestNewUser::textsShowWhole() {
     QFETCH(bool, extended);
     setExtended(extended);
     // A bold meal button, a time, a long name and the largest amount a row may hold.
-    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     typeIntoGridCell(form(), 0, 3, QStringLiteral("10000"));
     typeIntoGridCell(form(), 0, 4, QStringLiteral("07:30"));
     QCOMPARE(row(1).gram, 10000.0f);
@@ -137,7 +137,7 @@ void TestNewUser::textsShowWhole() {
 
 void TestNewUser::manyNutrientsKeepTheirBarLabels() {
     setExtended(true);
-    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     // The user ticks every nutrient and keeps the choice.
     triggerAction(form(), QStringLiteral("Vljnringsmnen1"));
     Tformnvval* choice = m_fx->windows().formnvval;
@@ -175,7 +175,7 @@ void TestNewUser::searchBoxHintIsNoText() {
     QCOMPARE(searchBox()->placeholderText(), QStringLiteral("Sökord"));
     searchFoods(form(), QStringLiteral("mjölk"));
     QCOMPARE(searchBox()->text(), QStringLiteral("mjölk"));
-    QCOMPARE(lineText(foods(), 0), QStringLiteral("Mjölk fett 3%"));
+    QCOMPARE(lineText(foods(), 0), QStringLiteral("Mjölk fett 3% berikad"));
 }
 
 void TestNewUser::refusedAmounts_data() {
@@ -196,7 +196,7 @@ void TestNewUser::refusedAmounts() {
     QFETCH(QString, typed);
     QFETCH(float, grams);
     QFETCH(bool, refused);
-    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     typeIntoGridCell(form(), 0, 3, QStringLiteral("200"));
     QCOMPARE(row(1).gram, 200.0f);
     m_fx->dialogs.messages.clear();
@@ -208,7 +208,7 @@ void TestNewUser::refusedAmounts() {
 }
 
 void TestNewUser::sameClockTimeCarriesDownAgain() {
-    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     addFoodFromList(form(), QStringLiteral("banan"), QStringLiteral("Banan"));
     typeIntoGridCell(form(), 0, 4, QStringLiteral("07:30"));
     QCOMPARE(row(2).klockan, QStringLiteral("07:30"));
@@ -236,7 +236,7 @@ void TestNewUser::favouriteRemovedByItsCode() {
     clickButton(form(), QStringLiteral("ButtonFavoriter"));
     // The list now shows a group, where Ananas stands first.
     auto* groups = child<QComboBox>(form(), QStringLiteral("ComboBoxSLVgrupp"));
-    chooseComboItem(groups, groups->findText(QStringLiteral("Frukt")));
+    chooseComboItem(groups, groups->findText(QStringLiteral("Frukt, bär")));
     const int ananas = findLine(foods(), QStringLiteral("Ananas"));
     QVERIFY(ananas >= 0);
     rightClickForMenu(foods()->viewport(),
@@ -262,7 +262,7 @@ void TestNewUser::savingOverAnotherFileAsks() {
     old.write("kalles registrering\r\n");
     old.close();
 
-    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     m_fx->dialogs.queueFileName(dir.filePath(QStringLiteral("kalle"))); // typed without suffix
     m_fx->dialogs.queueAnswer(replace ? Dialogs::Answer::Yes : Dialogs::Answer::No);
     triggerAction(form(), QStringLiteral("SparaBerkning1"));
@@ -276,7 +276,7 @@ void TestNewUser::savingOverAnotherFileAsks() {
 void TestNewUser::openedNormReachesTheSettings() {
     // A saved registration whose norm has other energy shares than the default one.
     QTemporaryDir dir;
-    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     const QString path = dir.filePath(QStringLiteral("norm.vexa"));
     m_fx->dialogs.queueFileName(path);
     triggerAction(form(), QStringLiteral("SparaBerkning1"));

@@ -76,7 +76,7 @@ void TestUnsavedChanges::init() {
     form()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form()));
     // Two foods in breakfast, saved: nothing to save yet.
-    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+    addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     addFoodFromList(form(), QStringLiteral("banan"), QStringLiteral("Banan"));
     saveAs(m_dir.filePath(QStringLiteral("frukost.vexa")));
 }

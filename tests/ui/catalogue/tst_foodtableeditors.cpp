@@ -187,16 +187,16 @@ private Q_SLOTS:
         TFormTab* tab = f.windows().FormTab;
         tab->show();
         unlock(f, tab);
-        QVERIFY(goTo(tab, QStringLiteral("1_101"), kFat));
+        QVERIFY(goTo(tab, QStringLiteral("0_123"), kFat));
         typeIntoCell(tab, QStringLiteral("3,25"));
-        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("1_101"))->number(kFat),
+        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("0_123"))->number(kFat),
                  std::optional<double>(3.25));
         QVERIFY(f.dialogs.messages.isEmpty());
 
         // An emptied cell is a missing value, not 0.
-        QVERIFY(goTo(tab, QStringLiteral("1_101"), kFat));
+        QVERIFY(goTo(tab, QStringLiteral("0_123"), kFat));
         typeIntoCell(tab, QString());
-        QVERIFY(find(f, TableSchema::Livtab100, QStringLiteral("1_101"))->isNull(kFat));
+        QVERIFY(find(f, TableSchema::Livtab100, QStringLiteral("0_123"))->isNull(kFat));
     }
 
     void closingTheWindowKeepsAnOpenEdit() {
@@ -204,14 +204,14 @@ private Q_SLOTS:
         TFormTab* tab = f.windows().FormTab;
         tab->show();
         unlock(f, tab);
-        QVERIFY(goTo(tab, QStringLiteral("1_101"), kFat));
+        QVERIFY(goTo(tab, QStringLiteral("0_123"), kFat));
         QTest::keyClick(gridOf(tab), Qt::Key_F2);
         QLineEdit* edit = openCellEditor(tab);
         QVERIFY(edit);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         typeText(edit, QStringLiteral("4.5"));
         tab->close();
-        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("1_101"))->number(kFat),
+        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("0_123"))->number(kFat),
                  std::optional<double>(4.5));
     }
 
@@ -220,16 +220,16 @@ private Q_SLOTS:
         TFormTab* tab = f.windows().FormTab;
         tab->show();
         unlock(f, tab);
-        QVERIFY(goTo(tab, QStringLiteral("1_101"), kFat));
+        QVERIFY(goTo(tab, QStringLiteral("0_123"), kFat));
         typeIntoCell(tab, QStringLiteral("tre"));
         QCOMPARE(
             f.dialogs.messages,
             QStringList{QStringLiteral(
                 "\"tre\" är inget tal. Skriv ett tal, till exempel 12,5, eller lämna rutan tom.")});
         QTest::keyClick(gridOf(tab), Qt::Key_Down);
-        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("1_101"))->number(kFat),
+        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("0_123"))->number(kFat),
                  std::optional<double>(3));
-        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("1_101"))->value(kFat).typeId(),
+        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("0_123"))->value(kFat).typeId(),
                  QMetaType::Double);
     }
 
@@ -244,9 +244,9 @@ private Q_SLOTS:
             f.dialogs.messages,
             QStringList{QStringLiteral("Koden finns redan i tabellen. Ändringen sparades inte.")});
         QCOMPARE(find(f, TableSchema::Egna, QStringLiteral("egna002"))->text(1),
-                 QStringLiteral("Smoothie banan och blåbär"));
+                 QStringLiteral("Smoothie banan och blåbär (exempel)"));
         QCOMPARE(find(f, TableSchema::Egna, QStringLiteral("egna001"))->text(1),
-                 QStringLiteral("Mormors köttbullar"));
+                 QStringLiteral("Mormors köttbullar (exempel)"));
     }
 
     void sortOrders() {
@@ -275,7 +275,7 @@ private Q_SLOTS:
         egna->show();
         const int ownBefore = gridOf(egna)->model()->rowCount();
         tab->show();
-        QVERIFY(goTo(tab, QStringLiteral("1_101"), 1));
+        QVERIFY(goTo(tab, QStringLiteral("0_123"), 1));
         f.dialogs.queueAnswer(Dialogs::Answer::No);
         clickButton(tab, QStringLiteral("Button2"));
         QCOMPARE(gridOf(egna)->model()->rowCount(), ownBefore);
@@ -283,12 +283,12 @@ private Q_SLOTS:
         f.dialogs.queueAnswer(Dialogs::Answer::Yes);
         clickButton(tab, QStringLiteral("Button2"));
         QCOMPARE(f.dialogs.questions.last(),
-                 QStringLiteral("Vill du kopiera   Mjölk fett 3%   till Egna-tabellen ?"));
+                 QStringLiteral("Vill du kopiera   Mjölk fett 3% berikad   till Egna-tabellen ?"));
         QCOMPARE(f.dialogs.messages,
-                 QStringList{QStringLiteral("Mjölk fett 3%  kopierat till egnatabellen")});
+                 QStringList{QStringLiteral("Mjölk fett 3% berikad  kopierat till egnatabellen")});
         const auto copy = find(f, TableSchema::Egna, QStringLiteral("egna061"));
         QVERIFY(copy.has_value());
-        QCOMPARE(copy->text(1), QStringLiteral("Mjölk fett 3% (slv1_101)"));
+        QCOMPARE(copy->text(1), QStringLiteral("Mjölk fett 3% berikad (slv0_123)"));
         QCOMPARE(gridOf(egna)->model()->rowCount(), ownBefore + 1);
 
         // Shown in name order, the own foods still get a code above every other.
@@ -312,12 +312,12 @@ private Q_SLOTS:
             }
             return false;
         };
-        QVERIFY(named(QStringLiteral("Mormors köttbullar")));
+        QVERIFY(named(QStringLiteral("Mormors köttbullar (exempel)")));
         clickButton(egna, QStringLiteral("ButtonKlar"));
         QCOMPARE(f.dialogs.messages,
                  QStringList{QStringLiteral("Egna livsmedel sorterade och klara för användning")});
         QVERIFY(named(QStringLiteral("Farmors köttbullar")));
-        QVERIFY(!named(QStringLiteral("Mormors köttbullar")));
+        QVERIFY(!named(QStringLiteral("Mormors köttbullar (exempel)")));
         QCOMPARE(f.state->catalogue.FoodCount[2], int(f.state->catalogue.EgnaFoods.size()));
         QCOMPARE(find(f, TableSchema::Egna, QStringLiteral("egna001"))->text(1),
                  QStringLiteral("Farmors köttbullar"));
@@ -331,9 +331,9 @@ private Q_SLOTS:
         QVERIFY(goTo(egna, QStringLiteral("egna002"), 1));
         f.dialogs.queueAnswer(Dialogs::Answer::No);
         QTest::keyClick(gridOf(egna), Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(
-            f.dialogs.questions,
-            QStringList{QStringLiteral("Vill du ta bort Smoothie banan och blåbär ur tabellen?")});
+        QCOMPARE(f.dialogs.questions,
+                 QStringList{QStringLiteral(
+                     "Vill du ta bort Smoothie banan och blåbär (exempel) ur tabellen?")});
         QVERIFY(find(f, TableSchema::Egna, QStringLiteral("egna002")).has_value());
         f.dialogs.queueAnswer(Dialogs::Answer::Yes);
         QTest::keyClick(gridOf(egna), Qt::Key_Delete, Qt::ControlModifier);
@@ -348,7 +348,7 @@ private Q_SLOTS:
         const QByteArray amino = "100;110;120;130;140;150;160;170;180;190;200;210;220;230;240;"
                                  "250;260;270;";
         QTest::newRow("one food found")
-            << QByteArray("1101;a;b;c;d;e;" + amino + "\r\nx12;a;b;c;d;e;" + amino + "\r\n")
+            << QByteArray("123;a;b;c;d;e;" + amino + "\r\nx12;a;b;c;d;e;" + amino + "\r\n")
             << "1 livsmedel har kompletterats med aminosyror";
         QTest::newRow("no food found") << QByteArray("9999;a;b;c;d;e;" + amino + "\r\n")
                                        << "0 livsmedel har kompletterats med aminosyror";
@@ -362,12 +362,12 @@ private Q_SLOTS:
         f.data.write(QStringLiteral("amino.skv"), file);
         pressHiddenButton(tab, QStringLiteral("ButtonAmino"));
         QCOMPARE(f.dialogs.messages, QStringList{message});
-        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("1_101"))->text(1),
-                 message.startsWith(QLatin1Char('1')) ? QStringLiteral("Mjölk fett 3%*")
-                                                      : QStringLiteral("Mjölk fett 3%"));
-        QVERIFY(goTo(tab, QStringLiteral("1_101"), 1));
+        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("0_123"))->text(1),
+                 message.startsWith(QLatin1Char('1')) ? QStringLiteral("Mjölk fett 3% berikad*")
+                                                      : QStringLiteral("Mjölk fett 3% berikad"));
+        QVERIFY(goTo(tab, QStringLiteral("0_123"), 1));
         QCOMPARE(tab->currentName(),
-                 find(f, TableSchema::Livtab100, QStringLiteral("1_101"))->text(1));
+                 find(f, TableSchema::Livtab100, QStringLiteral("0_123"))->text(1));
     }
 
     void aminoFileMissing() {
@@ -384,22 +384,22 @@ private Q_SLOTS:
         tab->show();
         unlock(f, tab);
         const QString group = QStringLiteral("Fisk och skaldjur, rökta och gravade sorter");
-        QVERIFY(goTo(tab, QStringLiteral("1_101"), 4));
+        QVERIFY(goTo(tab, QStringLiteral("0_123"), 4));
         typeIntoCell(tab, group);
-        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("1_101"))->text(4),
+        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("0_123"))->text(4),
                  group.left(30)); // typing is held to the field's size
         QSqlQuery q(f.state->database.db());
         QVERIFY(q.exec(
-            QStringLiteral("UPDATE livtab100 SET Grupp1 = '%1' WHERE Kod = '1_101'").arg(group)));
+            QStringLiteral("UPDATE livtab100 SET Grupp1 = '%1' WHERE Kod = '0_123'").arg(group)));
         tab->refresh();
-        QVERIFY(goTo(tab, QStringLiteral("1_101"), 4));
+        QVERIFY(goTo(tab, QStringLiteral("0_123"), 4));
         QTest::keyClick(gridOf(tab), Qt::Key_F2);
         const QPointer<QLineEdit> edit = openCellEditor(tab);
         QVERIFY(edit);
         QCOMPARE(edit->text(), group);
         QTest::keyClick(edit, Qt::Key_Return);
         QTRY_VERIFY(!edit || edit->isHidden());
-        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("1_101"))->text(4), group);
+        QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("0_123"))->text(4), group);
     }
 
     void insertAddsAFood() {
@@ -420,7 +420,7 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.messages,
                  QStringList{QStringLiteral("Koden egna001 finns redan i tabellen.")});
         QCOMPARE(find(f, TableSchema::Egna, QStringLiteral("egna001"))->text(1),
-                 QStringLiteral("Mormors köttbullar"));
+                 QStringLiteral("Mormors köttbullar (exempel)"));
     }
 
     void registerMenuOpensTheEditors_data() {
@@ -463,19 +463,21 @@ private Q_SLOTS:
     void aboutBoxShowsTheImportedVersion() {
         MainWindowFixture f;
         triggerAction(f.form(), QStringLiteral("Copyright1"));
-        QVERIFY(!f.dialogs.messages.last().contains(QStringLiteral("Livsmedelsdatabas:")));
+        // The bundled table names its release; an imported one replaces it.
+        QVERIFY(f.dialogs.messages.last().endsWith(QStringLiteral(
+            "\nLivsmedelsdatabas: Livsmedelsverkets livsmedelsdatabas version 2022-05-24")));
         QList<QVariant> food(TableSchema::kFoodFieldCount);
-        food[0] = QStringLiteral("1_234");
-        food[1] = QStringLiteral("Äpple");
+        food[0] = QStringLiteral("0_588");
+        food[1] = QStringLiteral("Äpple m. skal");
         QString error;
         QVERIFY2(LivsmedelsverketImport::replaceTable(
                      f.state->database, {food},
-                     QStringLiteral("Livsmedelsverkets livsmedelsdatabas version 2022-05-24"),
+                     QStringLiteral("Livsmedelsverkets livsmedelsdatabas version 2024-01-15"),
                      &error),
                  qPrintable(error));
         triggerAction(f.form(), QStringLiteral("Copyright1"));
         QVERIFY(f.dialogs.messages.last().endsWith(QStringLiteral(
-            "\nLivsmedelsdatabas: Livsmedelsverkets livsmedelsdatabas version 2022-05-24")));
+            "\nLivsmedelsdatabas: Livsmedelsverkets livsmedelsdatabas version 2024-01-15")));
     }
 };
 

@@ -80,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(f.startResult(), WindowSet::Result::Ok);
         registrationFiles(f.form()).document().setDateText(
             [] { return QStringLiteral("2026-12-10"); });
-        putFood(*f.state, 0, 1, 1, QStringLiteral("1_101"), 206, QStringLiteral("12:30"));
+        putFood(*f.state, 0, 1, 1, QStringLiteral("0_123"), 206, QStringLiteral("12:30"));
         f.state->norm.NormKind = QStringLiteral("standardnorm");
         f.state->norm.NormLabel = QStringLiteral("Kvinna 31-60 år");
         typeNote(f.windows().FormInfo, {QStringLiteral("Kalle, 12 år")});
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.messages, QStringList());
         const QStringList lines = fileLines(vexa);
         QCOMPARE(lines.mid(0, 3), (QStringList{"100", "2026-12-10", "flera maltider"}));
-        QCOMPARE(lines.mid(12, 4), (QStringList{"*0/0", "1_101", "206.0/103@dl&12:30", "*0/1"}));
+        QCOMPARE(lines.mid(12, 4), (QStringList{"*0/0", "0_123", "206.0/206@glas&12:30", "*0/1"}));
         QCOMPARE(fileLines(f.data.filePath(QStringLiteral("kalle.txt"))),
                  QStringList{"Kalle, 12 år"});
         const QStringList norm = fileLines(f.data.filePath(QStringLiteral("kalle.norm")));
@@ -108,7 +108,7 @@ private Q_SLOTS:
 
     void cancelledOrFailedSaveKeepsChanged() {
         MainWindowFixture f;
-        putFood(*f.state, 0, 0, 1, QStringLiteral("1_101"), 50);
+        putFood(*f.state, 0, 0, 1, QStringLiteral("0_123"), 50);
         f.dialogs.queueFileName(QString()); // the dialog is cancelled
         trigger(f.form(), "SparaBerkning1");
         QVERIFY(f.form()->hasUnsavedChanges());
@@ -124,10 +124,10 @@ private Q_SLOTS:
     void openShowsWhatWasSaved() {
         MainWindowFixture f;
         registrationFiles(f.form()).document().setDateText([] { return QStringLiteral("D1"); });
-        putFood(*f.state, 2, 0, 1, QStringLiteral("1_101"), 50);
+        putFood(*f.state, 2, 0, 1, QStringLiteral("0_123"), 50);
         putFood(*f.state, 2, 0, 2, QStringLiteral("egna001"), 150);
         putFood(*f.state, 0, 4, 1, QStringLiteral("Abbo001"), 200);
-        putFood(*f.state, 5, 0, 1, QStringLiteral("1_101"), 75); // listed once, as on day 3
+        putFood(*f.state, 5, 0, 1, QStringLiteral("0_123"), 75); // listed once, as on day 3
         f.state->GlucoseStore.set(2, 1, QStringLiteral("8:00"), QStringLiteral("5,5"));
         f.state->norm.NormKind = QStringLiteral("egennorm");
         f.state->norm.NormLabel = QStringLiteral("Egen norm 2000 kcal");
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(g.dialogs.fileDialogs, QStringList{"Öppna registrering"});
         QCOMPARE(g.dialogs.messages, QStringList());
         QCOMPARE(g.state->registration.row(2, 0, 2).livsmedel,
-                 QStringLiteral("Mormors köttbullar"));
+                 QStringLiteral("Mormors köttbullar (exempel)"));
         QCOMPARE(g.state->registration.row(0, 4, 1).gram, 200.0f);
         QCOMPARE(g.state->GlucoseStore.reading(2, 1).value, QStringLiteral("5,5"));
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("egennorm"));
@@ -155,29 +155,29 @@ private Q_SLOTS:
         QCOMPARE(g.state->RegistrationTitle, vexa + "   D1");
         QCOMPARE(g.form()->windowTitle(), vexa + "   Egen norm 2000 kcal  /D1");
         QCOMPARE(g.state->MealTypeFoods[MealPickLists::Frukost].names(),
-                 (QStringList{"Mjölk fett 3%", "Mormors köttbullar"}));
+                 (QStringList{"Mjölk fett 3% berikad", "Mormors köttbullar (exempel)"}));
         QCOMPARE(g.state->MealTypeFoods[MealPickLists::Frukost].companions().at(0),
-                 QStringLiteral("Mjölk fett 3%{1_101}50@dl"));
+                 QStringLiteral("Mjölk fett 3% berikad{0_123}50@glas"));
         QCOMPARE(g.state->MealTypeFoods[MealPickLists::Mmal].names(),
-                 QStringList{"Demo Näringsdryck vanilj"});
+                 QStringList{"Exempel Näringsdryck vanilj"});
 
         // Day 3 is shown when chosen in the day box.
         chooseComboItem(child<QComboBox>(g.form(), QStringLiteral("ComboBox1")), 2);
         QCOMPARE(g.state->CurrentDay, 2);
         QCOMPARE(
             child<QTableWidget>(g.form(), QStringLiteral("StringGridMaltid"))->item(1, 0)->text(),
-            QStringLiteral("Mormors köttbullar"));
+            QStringLiteral("Mormors köttbullar (exempel)"));
     }
 
     void openingAsksToSaveAndCancelKeepsTheRegistration() {
         MainWindowFixture f;
-        putFood(*f.state, 0, 0, 1, QStringLiteral("1_101"), 50);
+        putFood(*f.state, 0, 0, 1, QStringLiteral("0_123"), 50);
         f.dialogs.queueAnswer(Dialogs::Answer::Cancel);
         trigger(f.form(), "Hmtaberkning1");
         QCOMPARE(f.dialogs.questions,
                  QStringList{"Vill du spara pågående registrering innan ny startas?"});
         QVERIFY(f.dialogs.fileDialogs.isEmpty());
-        QCOMPARE(f.state->registration.row(0, 0, 1).kod, QStringLiteral("1_101"));
+        QCOMPARE(f.state->registration.row(0, 0, 1).kod, QStringLiteral("0_123"));
     }
 
     void brokenFileSaysSo() {
@@ -194,7 +194,7 @@ private Q_SLOTS:
         for (int i = 0; i < 9; ++i)
             lines << "reserv";
         for (int i = 0; i < 101; ++i)
-            lines << "1_101"
+            lines << "0_123"
                   << "1";
         for (int d = 0; d < 21; ++d)
             for (int m = 0; m < 9; ++m)
@@ -212,14 +212,14 @@ private Q_SLOTS:
         f.state->norm.NormLabel = QStringLiteral("Standard");
         // Day 1 breakfast: slot 0 empty, slot 1 milk, slot 2 a food no table has.
         f.data.write(QStringLiteral("gammal.vexa"),
-                     TextCodec::joinLines({"0", "0", "1_102", "150", "9_999", "10"}));
+                     TextCodec::joinLines({"0", "0", "0_150", "150", "9_999", "10"}));
         const QString path = f.data.filePath(QStringLiteral("gammal.vexa"));
         f.dialogs.queueFileName(path);
         trigger(f.form(), "Hmtaberkning1");
         QCOMPARE(f.dialogs.messages,
                  QStringList{"dag=1 maltid=1 rad=3 Livsmedel med nr 9_999 finns ej."});
         QCOMPARE(f.state->registration.row(0, 0, 2).livsmedel,
-                 QStringLiteral("Mellanmjölk fett 1,5%"));
+                 QStringLiteral("Mellanmjölk fett 1,5% berikad"));
         QCOMPARE(f.form()->windowTitle(), path + "   Standard");
         QCOMPARE(
             child<QTableWidget>(f.form(), QStringLiteral("StringGridMaltid"))->item(1, 3)->text(),

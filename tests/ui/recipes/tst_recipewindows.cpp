@@ -41,8 +41,9 @@ private:
         return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("(saknas)");
     }
     void addBreakfast() {
-        addFoodFromList(form(), QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff"));
-        addFoodFromList(form(), QStringLiteral("sill"), QStringLiteral("Sill inlagd"));
+        addFoodFromList(form(), QStringLiteral("stroganoff"),
+                        QStringLiteral("Korv stroganoff hemlagad"));
+        addFoodFromList(form(), QStringLiteral("sill"), QStringLiteral("Sill inlagd olika smaker"));
     }
 
 private Q_SLOTS:
@@ -69,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(f->dialogs.messages.last(),
                  QStringLiteral("Korv och sill upplagd i egna receptregistret."));
         QCOMPARE(kodgramOf("recept", "Korv och sill"),
-                 QStringLiteral("2_126!300/300@port;3_105!40/40@port;0!0/0@port;"));
+                 QStringLiteral("6_462!250/250@port;3_500!50/50@port;0!0/0@port;"));
         QCOMPARE(lineCount(child<QListView>(form(), QStringLiteral("ListBoxLivs"))), 0);
 
         // Found at once under its heading, and fetched into lunch as one step.
@@ -82,19 +83,20 @@ private Q_SLOTS:
         QCOMPARE(lineText(foods, heading + 1), QStringLiteral("Korv och sill"));
         recept()->hide();
         doubleClickCell(foods, heading + 1);
-        QCOMPARE(row(1, 1).livsmedel, QStringLiteral("Korv stroganoff"));
-        QCOMPARE(row(1, 1).gram, 300.0f);
-        QCOMPARE(row(1, 2).livsmedel, QStringLiteral("Sill inlagd"));
+        QCOMPARE(row(1, 1).livsmedel, QStringLiteral("Korv stroganoff hemlagad"));
+        QCOMPARE(row(1, 1).gram, 250.0f);
+        QCOMPARE(row(1, 2).livsmedel, QStringLiteral("Sill inlagd olika smaker"));
         QVERIFY(row(1, 3).isEmpty());
         QVERIFY(recept()->isVisible());
         QCOMPARE(recept()->windowTitle(), QStringLiteral("Korv och sill"));
         auto* grid = child<QTableWidget>(form(), QStringLiteral("StringGridMaltid"));
-        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Korv stroganoff"));
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Korv stroganoff hemlagad"));
 
         triggerAction(form(), QStringLiteral("ngra1"));
         QVERIFY(row(1, 1).isEmpty());
         QVERIFY(row(1, 2).isEmpty());
-        QCOMPARE(row(0, 2).livsmedel, QStringLiteral("Sill inlagd")); // breakfast untouched
+        QCOMPARE(row(0, 2).livsmedel,
+                 QStringLiteral("Sill inlagd olika smaker")); // breakfast untouched
     }
 
     void titleRules() {
@@ -134,24 +136,24 @@ private Q_SLOTS:
         f->dialogs.queueAnswer(Dialogs::Answer::Yes);
         triggerAction(form(), QStringLiteral("Divideranerettrecept1"));
         QCOMPARE(f->dialogs.messages.last(), QStringLiteral("Fel antal portioner"));
-        QCOMPARE(row(0, 1).gram, 300.0f);
+        QCOMPARE(row(0, 1).gram, 250.0f);
 
-        f->dialogs.queueInput(QStringLiteral("4"));
+        f->dialogs.queueInput(QStringLiteral("5"));
         f->dialogs.queueAnswer(Dialogs::Answer::Yes);
         triggerAction(form(), QStringLiteral("Divideranerettrecept1"));
         QCOMPARE(f->dialogs.questions.last(),
                  QStringLiteral("Alla vikter i den pågående måltiden kommer nu att divideras med "
-                                "4 ?"));
-        QCOMPARE(row(0, 1).gram, 75.0f);
-        QCOMPARE(row(0, 2).gram, 10.0f);
+                                "5 ?"));
+        QCOMPARE(row(0, 1).gram, 50.0f); // 250 g / 5
+        QCOMPARE(row(0, 2).gram, 10.0f); // 50 g / 5
         auto* grid = child<QTableWidget>(form(), QStringLiteral("StringGridMaltid"));
-        QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("75"));
+        QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("50"));
         triggerAction(form(), QStringLiteral("ngra1"));
-        QCOMPARE(row(0, 1).gram, 300.0f);
+        QCOMPARE(row(0, 1).gram, 250.0f);
     }
 
     void storeAsOwnFood() {
-        addBreakfast(); // 300 g of 635 kJ and 40 g of 795 kJ per 100 g
+        addBreakfast(); // 250 g of 1094 kJ and 50 g of 1024 kJ per 100 g
         f->dialogs.queueAnswer(Dialogs::Answer::Yes);
         f->dialogs.queueInput(QStringLiteral("Korvsill"));
         f->dialogs.queueInput(QStringLiteral("200"));
@@ -161,11 +163,11 @@ private Q_SLOTS:
                                 "receptet väger"));
         QCOMPARE(f->dialogs.messages.last(),
                  QStringLiteral("\"Korvsill\"  är upplagt bland egna livsmedel."));
-        // (3 * 635 + 0.4 * 795) / 2 = 1111.5 kJ per 100 g of the finished 200 g.
+        // (2.5 * 1094 + 0.5 * 1024) / 2 = 1623.5 kJ per 100 g of the finished 200 g.
         const std::optional<TableRecord> rec = state().egna.findByCode(QStringLiteral("egna005"));
         QVERIFY(rec);
         QCOMPARE(rec->text("Livsmedel"), QStringLiteral("Korvsill"));
-        QCOMPARE(qRound(*rec->number(14) * 10), 11115);
+        QCOMPARE(qRound(*rec->number(14) * 10), 16235);
         // Searchable at once, in the own foods' section.
         addFoodFromList(form(), QStringLiteral("korvsill"), QStringLiteral("Korvsill"));
         QCOMPARE(row(0, 3).kod, QStringLiteral("egna005"));
@@ -196,17 +198,17 @@ private Q_SLOTS:
                  QStringLiteral("Bred matfettet på brödet, lägg på två skivor ost och "
                                 "gurkskivor."));
         clickButton(w, QStringLiteral("Button1"));
-        QCOMPARE(row(0, 1).kod, QStringLiteral("6_106"));
-        QCOMPARE(row(0, 3).kod, QStringLiteral("1_113"));
+        QCOMPARE(row(0, 1).kod, QStringLiteral("0_210"));
+        QCOMPARE(row(0, 3).kod, QStringLiteral("0_096"));
         QCOMPARE(row(0, 3).gram, 20.0f);
-        QCOMPARE(row(0, 4).kod, QStringLiteral("7_109"));
+        QCOMPARE(row(0, 4).kod, QStringLiteral("0_339"));
         QCOMPARE(recept()->windowTitle(), QStringLiteral("Ostsmörgås med gurka"));
     }
 
     void readAReceptFile() {
         MealRow good;
-        good.kod = QStringLiteral("3_105");
-        good.livsmedel = QStringLiteral("Sill inlagd");
+        good.kod = QStringLiteral("3_500");
+        good.livsmedel = QStringLiteral("Sill inlagd olika smaker");
         good.gram = 80;
         QByteArray data(536, '\0');
         data += MealRowCodec::encode(good);
@@ -219,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(f->dialogs.fileDialogs.last(), QStringLiteral("Hämta recept"));
         QCOMPARE(f->dialogs.messages.last(),
                  QStringLiteral("Post 2: fältet kod anger 40 tecken, högst 22 ryms"));
-        QCOMPARE(row(0, 1).livsmedel, QStringLiteral("Sill inlagd"));
+        QCOMPARE(row(0, 1).livsmedel, QStringLiteral("Sill inlagd olika smaker"));
         QCOMPARE(row(0, 1).gram, 80.0f);
         QVERIFY(row(0, 2).isEmpty());
     }

@@ -43,7 +43,8 @@ private Q_SLOTS:
         QCOMPARE(f->startResult(), WindowSet::Result::Ok);
         form()->show();
         clickButton(form(), QStringLiteral("ButtonEnklare")); // printing is in the extended layout
-        addFoodFromList(form(), QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff"));
+        addFoodFromList(form(), QStringLiteral("stroganoff"),
+                        QStringLiteral("Korv stroganoff hemlagad"));
     }
     void cleanup() {
         f->dialogs.verifyAllUsed();
@@ -94,7 +95,7 @@ private Q_SLOTS:
         QVERIFY(p.waitForFinished(30000));
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY(text.contains("Dag 1 Frukost"));
-        QVERIFY(text.contains("Korv stroganoff"));
+        QVERIFY(text.contains("Korv stroganoff hemlagad"));
         QVERIFY(text.contains("* SUMMA *"));
         QVERIFY(text.contains("Vecka 1 /"));
         QVERIFY(text.contains("Energifördelning, IDEAL"));

@@ -41,7 +41,7 @@ class TestSurveyWindows : public QObject {
     // The food reaches the survey while its window is visible.
     void addMilk() {
         form()->activateWindow();
-        addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3%"));
+        addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     }
 
     // Types into a survey cell (grid row, column) key by key, leaving its editor open.
@@ -85,7 +85,8 @@ private Q_SLOTS:
     void pickedFoodLandsInTheSurveyNotTheMeal() {
         openSurvey();
         addMilk();
-        QCOMPARE(project().cell(1, SurveyProject::kNameColumn), QStringLiteral("Mjölk fett 3%"));
+        QCOMPARE(project().cell(1, SurveyProject::kNameColumn),
+                 QStringLiteral("Mjölk fett 3% berikad"));
         QCOMPARE(project().cell(1, SurveyProject::kGramColumn), QStringLiteral("100"));
         QCOMPARE(f->dialogs.messages.last(), SurveyProject::kFirstFoodHint);
         QVERIFY(state().registration.row(0, 0, 1).isEmpty());
@@ -102,7 +103,8 @@ private Q_SLOTS:
         survey()->close();
         QTRY_VERIFY(!survey()->isVisible());
         addMilk();
-        QCOMPARE(state().registration.row(0, 0, 1).livsmedel, QStringLiteral("Mjölk fett 3%"));
+        QCOMPARE(state().registration.row(0, 0, 1).livsmedel,
+                 QStringLiteral("Mjölk fett 3% berikad"));
         QVERIFY(!project().isUsed(3));
     }
 
@@ -110,12 +112,12 @@ private Q_SLOTS:
         openSurvey();
         addMilk();
         const int protein = SurveyProject::kFirstValueColumn +
-                            int(project().nutrients().indexOf(19)); // 3.4 g per 100 g
-        QCOMPARE(project().cell(1, protein), QStringLiteral("3.4"));
-        typeIntoCell(1, SurveyProject::kGramColumn, QStringLiteral("250"));
-        QTRY_COMPARE(project().cell(1, protein), QStringLiteral("8.5"));
+                            int(project().nutrients().indexOf(19)); // 3.5 g per 100 g
+        QCOMPARE(project().cell(1, protein), QStringLiteral("3.5"));
+        typeIntoCell(1, SurveyProject::kGramColumn, QStringLiteral("300"));
+        QTRY_COMPARE(project().cell(1, protein), QStringLiteral("10.5"));
         QTRY_COMPARE(grid()->model()->index(0, protein - 1).data().toString(),
-                     QStringLiteral("8.5"));
+                     QStringLiteral("10.5"));
         // Enter hands the keyboard back to the food search.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(),
@@ -132,7 +134,10 @@ private Q_SLOTS:
         QStringList lines;
         for (int i = 0; i < units->count(); ++i)
             lines << units->item(i)->text();
-        QCOMPARE(lines, (QStringList{"Mjölk fett 3%", "glas g/206", "msk g/15", "tsk g/5"}));
+        // The units after the default glass; a decilitre brings a tablespoon of 103 / 6,6 g and a
+        // teaspoon of 103 / 20 g with it.
+        QCOMPARE(lines, (QStringList{"Mjölk fett 3% berikad", "dl  g/103", "16  g/msk", "5   g/tsk",
+                                     "msk g/15", "tsk g/5"}));
         QCOMPARE(grid()->currentIndex().column(), SurveyProject::kGramColumn - 1);
     }
 
@@ -179,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(text(2, 4), QStringLiteral("Dagsumma"));
         QCOMPARE(text(3, 2), QStringLiteral("Medelvärde"));
         const int kcal = SurveyProject::kFirstValueColumn + int(project().nutrients().indexOf(16));
-        QCOMPARE(text(3, kcal), QStringLiteral("118.00")); // 2 x 59 kcal on one day
+        QCOMPARE(text(3, kcal), QStringLiteral("120.00")); // 2 x 60 kcal on one day
         QCOMPARE(model->headerData(kcal - 1, Qt::Horizontal).toString(), state().names.label(16));
         QCOMPARE(text(4, 1), QString());
 
@@ -239,8 +244,8 @@ private Q_SLOTS:
         old.setCell(1, SurveyProject::kIdColumn, QStringLiteral("A"));
         old.setCell(1, SurveyProject::kGramColumn, QStringLiteral("200"));
         old.setCell(1, SurveyProject::kNameColumn, QStringLiteral("Mjölk"));
-        old.setCell(1, SurveyProject::kCodeColumn, QStringLiteral("1_101"));
-        old.setCell(1, SurveyProject::kFirstValueColumn, QStringLiteral("6.8"));
+        old.setCell(1, SurveyProject::kCodeColumn, QStringLiteral("0_123"));
+        old.setCell(1, SurveyProject::kFirstValueColumn, QStringLiteral("7.0"));
         old.setCell(2, SurveyProject::kNameColumn, QStringLiteral("Borta"));
         old.setCell(2, SurveyProject::kCodeColumn, QStringLiteral("finns_inte"));
         QTemporaryDir dir;
@@ -257,9 +262,9 @@ private Q_SLOTS:
         const int kcal = SurveyProject::kFirstValueColumn + int(project().nutrients().indexOf(16));
         const int protein =
             SurveyProject::kFirstValueColumn + int(project().nutrients().indexOf(19));
-        QCOMPARE(project().cell(1, kcal), QStringLiteral("118")); // 59 kcal per 100 g
-        QCOMPARE(project().cell(1, protein), QStringLiteral("6.8"));
-        QCOMPARE(project().cell(1, 130), QStringLiteral("dl"));
+        QCOMPARE(project().cell(1, kcal), QStringLiteral("120"));    // 60 kcal per 100 g
+        QCOMPARE(project().cell(1, protein), QStringLiteral("7.0")); // 3.5 g per 100 g
+        QCOMPARE(project().cell(1, 130), QStringLiteral("glas"));
         QCOMPARE(project().cell(2, kcal), QString());
         QCOMPARE(project().cell(0, kcal), state().names.label(16));
     }
