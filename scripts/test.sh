@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test. Arguments go on to ctest.
+# With --sanitize first: builds build-sanitize/ with AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang when installed, so that the fuzz targets build there too;
+# no benchmarks) and runs every test there; any sanitizer report fails its test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh
-cd build
+if [ "${1:-}" = "--sanitize" ]; then
+    shift
+    source scripts/sanitize-env.sh
+    scripts/build.sh build-sanitize "${sanitize_cmake_options[@]}"
+    cd build-sanitize
+else
+    scripts/build.sh
+    cd build
+fi
 ctest --output-on-failure --timeout 600 "$@"

@@ -21,7 +21,10 @@ HorizontalBarChart::HorizontalBarChart(const QString& title, QWidget* parent) : 
     chart->setBackgroundBrush(Qt::white);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->hide();
-    setChart(chart); // the view owns the chart
+    // The view owns the new chart but only lets go of its empty default one: delete that.
+    QChart* replaced = QChartView::chart();
+    setChart(chart);
+    delete replaced;
     setRenderHint(QPainter::Antialiasing);
 
     // Each bar is its own set with a value only in its own row: that gives every bar its

@@ -24,7 +24,11 @@ QChart* newChart(QChartView* view, const QString& title) {
     chart->setTitle(title);
     chart->setBackgroundBrush(Qt::white);
     chart->setAnimationOptions(QChart::NoAnimation);
-    view->setChart(chart); // the view owns the chart
+    // The view owns the new chart but only lets go of the one it had (its empty default
+    // chart, or the one built before): that one is ours to delete.
+    QChart* replaced = view->chart();
+    view->setChart(chart);
+    delete replaced;
     view->setRenderHint(QPainter::Antialiasing);
     return chart;
 }

@@ -504,8 +504,11 @@ void TFormAktiv::ShowActivityChart(const AppState& state) {
     const ActivityChartBars bars = EnergyExpenditure::chartBars(
         m_result, state.results->DaySum[std::size_t(state.CurrentDay)], kjMode());
     m_chart->removeAllSeries();
-    for (QAbstractAxis* axis : m_chart->axes())
+    // removeAllSeries deletes the series, but a removed axis is handed back to us.
+    for (QAbstractAxis* axis : m_chart->axes()) {
         m_chart->removeAxis(axis);
+        delete axis;
+    }
     // Intake and rest as one series, each bar its own colour; the activities stacked on
     // the rest.
     auto* series1 = new QHorizontalStackedBarSeries;

@@ -204,7 +204,11 @@ TFormForskning::TFormForskning(AppState& state, Windows& windows, Dialogs& dialo
 
 TFormForskning::~TFormForskning() {
     // The grid reads the project until it goes; the project goes before the children.
+    // The filter must not see the grid's last events: by then it is no table view anymore.
+    Grid1->viewport()->removeEventFilter(this);
+    Grid1->removeEventFilter(this);
     delete Grid1;
+    Grid1 = nullptr;
 }
 
 void TFormForskning::addFood(const QString& code) {
@@ -239,7 +243,7 @@ bool TFormForskning::eventFilter(QObject* watched, QEvent* event) {
         Grid1KeyDown(key->key());
         if (!key->text().isEmpty())
             Grid1KeyPress(key->text());
-    } else if (watched == Grid1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    } else if (event->type() == QEvent::MouseButtonPress && Grid1 && watched == Grid1->viewport()) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
             Grid1MouseDown(mouse->position().toPoint());

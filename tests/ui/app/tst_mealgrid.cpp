@@ -162,13 +162,14 @@ void TestMealGrid::quickSearchAndDoubleClick() {
 
 void TestMealGrid::oneSearchPerBurstOfTyping() {
     searchBox()->clear();
+    QSignalSpy searches(searchTimer(), &QTimer::timeout);
     typeText(searchBox(), QStringLiteral("gr"));
     QVERIFY(searchTimer()->isActive());
     const int before = lineCount(list());
-    QTest::qWait(200);
     typeText(searchBox(), QStringLiteral("ö"));
     QCOMPARE(lineCount(list()), before); // not searched yet
     QTRY_VERIFY(!searchTimer()->isActive());
+    QCOMPARE(searches.count(), 1);
     // The search ran once, on the text present when it fired.
     QVERIFY(lineText(list(), lineCount(list()) - 1) != QStringLiteral("Ingen träff på  GR"));
     for (int i = 0; i < lineCount(list()); ++i) {

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
@@ -69,13 +70,14 @@ QLineEdit* openCellEditor(FoodTableEditor* e) {
 // Types into the current cell as a user does: F2, the text over the old one, Return.
 void typeIntoCell(FoodTableEditor* e, const QString& text) {
     QTest::keyClick(gridOf(e), Qt::Key_F2);
-    QLineEdit* edit = openCellEditor(e);
+    // Guarded: the view deletes the editor once it has committed and closed it.
+    const QPointer<QLineEdit> edit = openCellEditor(e);
     QVERIFY(edit);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
     typeText(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
-    QTRY_VERIFY(!edit->isVisible()); // the view commits and closes the editor queued
+    QTRY_VERIFY(!edit || !edit->isVisible()); // the view commits and closes the editor queued
 }
 
 void unlock(MainWindowFixture& f, FoodTableEditor* e) {
@@ -392,11 +394,11 @@ private Q_SLOTS:
         tab->refresh();
         QVERIFY(goTo(tab, QStringLiteral("0_123"), 4));
         QTest::keyClick(gridOf(tab), Qt::Key_F2);
-        QLineEdit* edit = openCellEditor(tab);
+        const QPointer<QLineEdit> edit = openCellEditor(tab);
         QVERIFY(edit);
         QCOMPARE(edit->text(), group);
         QTest::keyClick(edit, Qt::Key_Return);
-        QTRY_VERIFY(edit->isHidden());
+        QTRY_VERIFY(!edit || edit->isHidden());
         QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("0_123"))->text(4), group);
     }
 
