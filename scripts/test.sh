@@ -11,6 +11,8 @@ if [ "${1:-}" = "--sanitize" ]; then
     source scripts/sanitize-env.sh
     scripts/build.sh build-sanitize "${sanitize_cmake_options[@]}"
     cd build-sanitize
+    # Two at a time: the instrumented tests are slow, and this machine has the memory for two.
+    set -- -j2 "$@"
 else
     scripts/build.sh
     cd build
