@@ -51,7 +51,7 @@ void BM_LoadRecipeIndex(benchmark::State& state) {
     static Fixture fixture;
     FoodCatalogue catalogue;
     for (auto _ : state) {
-        RecipeIndex::LoadRecipeIndex(fixture.db, catalogue);
+        RecipeIndex::LoadRecipeIndex(fixture.db, catalogue, nullptr);
         benchmark::DoNotOptimize(catalogue.FoodCount[3]);
     }
     if (catalogue.OwnRecipes.size() != 1200 || catalogue.GeneralRecipes.size() != 800)

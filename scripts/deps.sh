@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config ccache clang
-    qt6-base-dev qt6-charts-dev libqt6sql6-sqlite qt6-translations-l10n
+    qt6-base-dev qt6-charts-dev libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n
     qt6-l10n-tools qt6-tools-dev
     libcurl4-openssl-dev libzip-dev libxlsxwriter-dev
     libbenchmark-dev python3 python3-aiosmtpd poppler-utils

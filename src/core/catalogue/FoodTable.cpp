@@ -60,8 +60,7 @@ bool FoodTable::open(QString* error) {
 
 void FoodTable::noteFailure(const QSqlQuery& query) const {
     if (m_problem->isEmpty())
-        *m_problem = QStringLiteral("Databasen %1 kan inte läsas (tabellen %2): %3")
-                         .arg(m_db.databaseName(), m_table, query.lastError().text());
+        *m_problem = VexamatDatabase::readFailure(m_db, m_table, query);
 }
 
 int FoodTable::position(const QString& fieldName) const {

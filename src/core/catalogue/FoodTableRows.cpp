@@ -23,7 +23,9 @@ bool FoodTableRows::addEmpty(const VexamatDatabase& database, const QString& tab
     exists.prepare(
         QStringLiteral("SELECT 1 FROM %1 WHERE \"Kod\" = ?").arg(TableSchema::quoted(table)));
     exists.bindValue(0, trimmed);
-    if (exists.exec() && exists.next())
+    if (!exists.exec())
+        return fail(VexamatDatabase::readFailure(database.db(), table, exists));
+    if (exists.next())
         return fail(QStringLiteral("Koden %1 finns redan i tabellen.").arg(trimmed));
     QSqlQuery insert(database.db());
     insert.prepare(QStringLiteral("INSERT INTO %1 (\"Kod\", \"Livsmedel\") VALUES (?, '')")

@@ -10,21 +10,25 @@
 
 namespace vexamat {
 
-QString OwnFoodCopy::nextCode(const VexamatDatabase& database) {
+QString OwnFoodCopy::nextCode(const VexamatDatabase& database, QString* error) {
     qint64 largest = 0;
     QSqlQuery q(database.db());
     q.setForwardOnly(true);
-    if (q.exec(
-            QStringLiteral("SELECT \"Kod\" FROM %1").arg(TableSchema::quoted(TableSchema::Egna)))) {
-        while (q.next()) {
-            const QString code = q.value(0).toString().trimmed();
-            if (!code.startsWith(QLatin1String("egna"), Qt::CaseInsensitive))
-                continue;
-            bool ok = false;
-            const qint64 n = code.mid(4).toLongLong(&ok);
-            if (ok && n > largest && code.mid(4).front().isDigit())
-                largest = n;
-        }
+    bool read = q.exec(
+        QStringLiteral("SELECT \"Kod\" FROM %1").arg(TableSchema::quoted(TableSchema::Egna)));
+    while (read && q.next()) {
+        const QString code = q.value(0).toString().trimmed();
+        if (!code.startsWith(QLatin1String("egna"), Qt::CaseInsensitive))
+            continue;
+        bool ok = false;
+        const qint64 n = code.mid(4).toLongLong(&ok);
+        if (ok && n > largest && code.mid(4).front().isDigit())
+            largest = n;
+    }
+    if (!read || q.lastError().isValid()) {
+        if (error)
+            *error = VexamatDatabase::readFailure(database.db(), TableSchema::Egna, q);
+        return {};
     }
     const qint64 next = largest + 1;
     return (next >= 100 ? QStringLiteral("egna") : QStringLiteral("egna0")) + QString::number(next);
@@ -48,7 +52,10 @@ bool OwnFoodCopy::copy(const VexamatDatabase& database, const QString& livtabCod
 
     const int fieldCount = TableSchema::kFoodFieldCount;
     const QString name = read.value(1).toString();
-    result->code = nextCode(database);
+    QString reason;
+    result->code = nextCode(database, &reason);
+    if (result->code.isEmpty())
+        return fail(reason);
     result->name = name + QStringLiteral(" (slv") + livtabCode + QLatin1Char(')');
 
     QStringList marks;

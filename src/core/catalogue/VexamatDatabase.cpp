@@ -4,10 +4,13 @@
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+
+#include <sqlite3.h>
 
 namespace vexamat {
 
@@ -29,6 +32,15 @@ bool VexamatDatabase::openConnection(const QString& path, QString* error) {
             *error =
                 QStringLiteral("Kan inte öppna databasen %1: %2").arg(path, db.lastError().text());
         return false;
+    }
+    // SQLite takes a double-quoted name that matches no column for a text literal, so a
+    // renamed column would be read as its own name in every row. Only names are meant here.
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (sqlite3* native = *static_cast<sqlite3* const*>(handle.constData())) {
+            sqlite3_db_config(native, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+            sqlite3_db_config(native, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        }
     }
     m_path = path;
     return true;
@@ -149,6 +161,12 @@ bool VexamatDatabase::checkTable(const QString& table, QString* error) const {
         }
     }
     return true;
+}
+
+QString VexamatDatabase::readFailure(const QSqlDatabase& db, const QString& table,
+                                     const QSqlQuery& query) {
+    return QStringLiteral("Databasen %1 kan inte läsas (tabellen %2): %3")
+        .arg(db.databaseName(), table, query.lastError().text());
 }
 
 } // namespace vexamat

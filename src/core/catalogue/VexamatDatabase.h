@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QSqlQuery;
+
 namespace vexamat {
 
 // The SQLite file vexamat.db in the data folder, holding the food, norm and recipe tables.
@@ -29,6 +31,10 @@ public:
     // Checks that the table exists with the expected fields in the expected order.
     bool checkTable(const QString& table, QString* error) const;
     bool createTable(const QString& table, QString* error);
+
+    // "Databasen … kan inte läsas (tabellen …): …" for a query on the table that failed.
+    static QString readFailure(const QSqlDatabase& db, const QString& table,
+                               const QSqlQuery& query);
 
 private:
     bool openConnection(const QString& path, QString* error);

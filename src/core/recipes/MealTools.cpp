@@ -98,7 +98,10 @@ bool MealTools::storeOwnFood(const VexamatDatabase& database, const QString& nam
     find.finish();
     if (code.isEmpty()) {
         // No placeholder left: the food gets a record of its own rather than being lost.
-        code = OwnFoodCopy::nextCode(database);
+        QString reason;
+        code = OwnFoodCopy::nextCode(database, &reason);
+        if (code.isEmpty())
+            return fail(reason);
         QSqlQuery insert(db);
         if (!insert.prepare(QStringLiteral("INSERT INTO %1 (\"Kod\") VALUES (?)").arg(table)))
             return fail(insert.lastError().text());

@@ -5,6 +5,7 @@
 #include "core/catalogue/VexamatDatabase.h"
 #include "core/text/SwedishText.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -15,7 +16,7 @@ namespace vexamat {
 namespace {
 
 std::vector<FoodRecord> readIndex(const VexamatDatabase& database, const QString& table,
-                                  const QString& prefix) {
+                                  const QString& prefix, QString* error) {
     struct Row {
         QString title;
         QString portions;
@@ -23,11 +24,15 @@ std::vector<FoodRecord> readIndex(const VexamatDatabase& database, const QString
     std::vector<Row> rows;
     QSqlQuery q(database.db());
     q.setForwardOnly(true);
-    if (q.exec(QStringLiteral("SELECT \"Rubrik\", \"GrundPort\" FROM %1")
-                   .arg(TableSchema::quoted(table)))) {
-        while (q.next())
-            rows.push_back(
-                {q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString()});
+    const bool read = q.exec(
+        QStringLiteral("SELECT \"Rubrik\", \"GrundPort\" FROM %1").arg(TableSchema::quoted(table)));
+    while (read && q.next())
+        rows.push_back(
+            {q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString()});
+    if (!read || q.lastError().isValid()) {
+        if (error && error->isEmpty())
+            *error = VexamatDatabase::readFailure(database.db(), table, q);
+        return {};
     }
     // Swedish title order, the same order the browsers show.
     std::sort(rows.begin(), rows.end(),
@@ -47,13 +52,18 @@ std::vector<FoodRecord> readIndex(const VexamatDatabase& database, const QString
 
 } // namespace
 
-void RecipeIndex::LoadRecipeIndex(const VexamatDatabase& database, FoodCatalogue& catalogue) {
-    catalogue.OwnRecipes = readIndex(database, TableSchema::Recept, kOwnPrefix);
-    catalogue.GeneralRecipes = readIndex(database, TableSchema::Recept2, kGeneralPrefix);
+bool RecipeIndex::LoadRecipeIndex(const VexamatDatabase& database, FoodCatalogue& catalogue,
+                                  QString* error) {
+    QString problem;
+    catalogue.OwnRecipes = readIndex(database, TableSchema::Recept, kOwnPrefix, &problem);
+    catalogue.GeneralRecipes = readIndex(database, TableSchema::Recept2, kGeneralPrefix, &problem);
     catalogue.FoodCount[3] = int(catalogue.OwnRecipes.size());
     catalogue.FoodCount[4] = int(catalogue.GeneralRecipes.size());
     if (catalogue.FoodCount[4] > catalogue.FoodCount[3])
         catalogue.FoodCount[3] = catalogue.FoodCount[4];
+    if (error)
+        *error = problem;
+    return problem.isEmpty();
 }
 
 QString RecipeIndex::titleOfCode(const FoodCatalogue& catalogue, const QString& code) {

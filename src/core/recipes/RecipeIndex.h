@@ -21,8 +21,10 @@ public:
 
     // Rebuilds catalogue.OwnRecipes and GeneralRecipes with their counts: FoodCount[4] the
     // general count, FoodCount[3] the larger of the two. A register of any size is kept
-    // whole.
-    static void LoadRecipeIndex(const VexamatDatabase& database, FoodCatalogue& catalogue);
+    // whole. A register that cannot be read leaves its index empty and gives false with a
+    // Swedish message: the search then lists none of its recipes rather than some.
+    static bool LoadRecipeIndex(const VexamatDatabase& database, FoodCatalogue& catalogue,
+                                QString* error);
 
     // The title of the entry with this code, searched in the index its prefix names;
     // empty when no entry has it.

@@ -37,27 +37,42 @@ QString RecipeRegister::tableName(Kind kind) {
     return kind == Kind::Own ? TableSchema::Recept : TableSchema::Recept2;
 }
 
-std::optional<Recipe> RecipeRegister::find(const QString& title) const {
+std::optional<Recipe> RecipeRegister::find(const QString& title, QString* error) const {
+    if (error)
+        error->clear();
+    const QString table = tableName(m_kind);
     QSqlQuery q(m_database.db());
     q.setForwardOnly(true);
+    const auto failed = [&] {
+        if (error)
+            *error = VexamatDatabase::readFailure(m_database.db(), table, q);
+        return std::nullopt;
+    };
     if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE \"Rubrik\" = ?")
-                       .arg(kColumns, TableSchema::quoted(tableName(m_kind)))))
-        return std::nullopt;
+                       .arg(kColumns, TableSchema::quoted(table))))
+        return failed();
     q.addBindValue(title);
-    if (!q.exec() || !q.next())
-        return std::nullopt;
+    if (!q.exec())
+        return failed();
+    if (!q.next())
+        return q.lastError().isValid() ? failed() : std::nullopt;
     return recipeOf(q);
 }
 
-QList<Recipe> RecipeRegister::recipes(Order order) const {
+QList<Recipe> RecipeRegister::recipes(Order order, QString* error) const {
     QList<Recipe> out;
+    const QString table = tableName(m_kind);
     QSqlQuery q(m_database.db());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM %2")
-                    .arg(kColumns, TableSchema::quoted(tableName(m_kind)))))
-        return out;
-    while (q.next())
+    const bool read =
+        q.exec(QStringLiteral("SELECT %1 FROM %2").arg(kColumns, TableSchema::quoted(table)));
+    while (read && q.next())
         out << recipeOf(q);
+    if (!read || q.lastError().isValid()) {
+        if (error)
+            *error = VexamatDatabase::readFailure(m_database.db(), table, q);
+        return {};
+    }
     const auto key = [order](const Recipe& r) -> const QString& {
         return order == Order::Grupp1 ? r.grupp1 : order == Order::Grupp2 ? r.grupp2 : r.rubrik;
     };
@@ -80,7 +95,11 @@ bool RecipeRegister::save(const Recipe& recipe, QString* error) {
         return fail(db.lastError().text());
     const QString table = TableSchema::quoted(tableName(m_kind));
     QSqlQuery q(db);
-    const bool exists = find(recipe.rubrik).has_value();
+    // A failed look-up must not turn a replacement into a second recipe of the same title.
+    QString readError;
+    const bool exists = find(recipe.rubrik, &readError).has_value();
+    if (!readError.isEmpty())
+        return fail(readError);
     const QString sql =
         exists ? QStringLiteral("UPDATE %1 SET \"Grupp1\" = ?, \"Grupp2\" = ?, \"kodgram\" = ?, "
                                 "\"Beskrivning\" = ? WHERE \"Rubrik\" = ?")

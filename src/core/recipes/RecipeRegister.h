@@ -25,10 +25,13 @@ public:
     static QString tableName(Kind kind);
     Kind kind() const { return m_kind; }
 
-    std::optional<Recipe> find(const QString& title) const;
+    // The recipe with this title; none when there is none or the register cannot be read,
+    // which error (when given) tells apart: it is empty unless the read failed.
+    std::optional<Recipe> find(const QString& title, QString* error = nullptr) const;
     // Every recipe, sorted on the field (Swedish order, letter case ignored; the title
-    // decides between equal groups).
-    QList<Recipe> recipes(Order order = Order::Rubrik) const;
+    // decides between equal groups). None, with a Swedish message, when the register cannot
+    // be read to its end.
+    QList<Recipe> recipes(Order order = Order::Rubrik, QString* error = nullptr) const;
     // Stores the recipe under its title: a new record, or the title's record with its
     // groups, ingredients and method replaced (the portions and the reserve fields kept).
     // One transaction: on failure nothing is written and the reason comes back.

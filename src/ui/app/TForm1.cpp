@@ -340,7 +340,8 @@ TForm1::StartupResult TForm1::FormCreate() {
     }
     m_picker->fillGroups();
     // 5: the recipe indexes, so that a search lists the recipes.
-    RecipeIndex::LoadRecipeIndex(m_state.database, m_state.catalogue);
+    if (!RecipeIndex::LoadRecipeIndex(m_state.database, m_state.catalogue, &error))
+        m_dialogs.message(this, error, Dialogs::Icon::Warning);
 
     // 6: the current meal; the need stays 100 until the norm window reads its table.
     m_state.CurrentMealName = MealName(0);

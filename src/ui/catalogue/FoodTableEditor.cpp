@@ -253,8 +253,15 @@ void FoodTableEditor::deleteCurrent() {
 
 void FoodTableEditor::addFood() {
     storeEdits();
-    const QString proposed =
-        m_setup.table == TableSchema::Egna ? OwnFoodCopy::nextCode(m_state.database) : QString();
+    QString proposed;
+    if (m_setup.table == TableSchema::Egna) {
+        QString error;
+        proposed = OwnFoodCopy::nextCode(m_state.database, &error);
+        if (proposed.isEmpty()) {
+            m_dialogs.message(this, error, Dialogs::Icon::Error);
+            return;
+        }
+    }
     const std::optional<QString> code =
         m_dialogs.inputText(this, QStringLiteral("Nytt livsmedel"),
                             QStringLiteral("Kod för det nya livsmedlet:"), proposed);

@@ -25,6 +25,9 @@ QPlainTextEdit* memo(QWidget* parent, const char* name) {
     return m;
 }
 
+const QString kHint = QStringLiteral(
+    "Klicka på kolumnhuvudet för att sortera. Nya recept gör du under Arkiv/Recept.");
+
 } // namespace
 
 RecipeBrowser::RecipeBrowser(AppState& state, Windows& windows, Dialogs& dialogs, const Look& look)
@@ -50,8 +53,7 @@ RecipeBrowser::RecipeBrowser(AppState& state, Windows& windows, Dialogs& dialogs
     Memo2 = memo(this, "Memo2");
     Memo2->setPlainText(kMarkLine);
     Memo3 = memo(this, "Memo3");
-    Memo3->setPlainText(QStringLiteral(
-        "Klicka på kolumnhuvudet för att sortera. Nya recept gör du under Arkiv/Recept."));
+    Memo3->setPlainText(kHint);
     Memo3->setMaximumHeight(50);
     Button1 = new QPushButton(QStringLiteral("Kopiera markerat recept till aktuell måltid"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -79,7 +81,10 @@ void RecipeBrowser::showEvent(QShowEvent* event) {
 }
 
 void RecipeBrowser::fillGrid() {
-    m_recipes = RecipeRegister(m_state.database, m_kind).recipes(m_order);
+    QString error;
+    m_recipes = RecipeRegister(m_state.database, m_kind).recipes(m_order, &error);
+    // Shown in the window itself: this runs while the window is being shown.
+    Memo3->setPlainText(error.isEmpty() ? kHint : error);
     DBISAMDBGridRecept->setRowCount(int(m_recipes.size()));
     for (int r = 0; r < int(m_recipes.size()); ++r) {
         const Recipe& recipe = m_recipes[r];

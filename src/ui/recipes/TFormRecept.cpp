@@ -122,7 +122,13 @@ void TFormRecept::save(RecipeRegister::Kind kind) {
         return;
     }
     RecipeRegister reg(m_state.database, kind);
-    if (reg.find(title) &&
+    QString error;
+    const bool exists = reg.find(title, &error).has_value();
+    if (!error.isEmpty()) {
+        m_dialogs.message(this, error, Dialogs::Icon::Error);
+        return;
+    }
+    if (exists &&
         m_dialogs.question(
             this, QStringLiteral("Recept med detta namn finns redan, vill du ersätta det?"),
             Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
@@ -134,7 +140,6 @@ void TFormRecept::save(RecipeRegister::Kind kind) {
     recipe.beskrivning = MemoIngred->toPlainText();
     recipe.kodgram =
         Kodgram::encode(m_state.registration.meal(m_state.CurrentDay, m_state.CurrentMeal));
-    QString error;
     if (!reg.save(recipe, &error)) {
         m_dialogs.message(this, error, Dialogs::Icon::Error);
         return;
@@ -201,7 +206,9 @@ void TFormRecept::clearRecipe() {
 }
 
 void TFormRecept::afterRegisterChange() {
-    RecipeIndex::LoadRecipeIndex(m_state.database, m_state.catalogue);
+    QString error;
+    if (!RecipeIndex::LoadRecipeIndex(m_state.database, m_state.catalogue, &error))
+        m_dialogs.message(this, error, Dialogs::Icon::Warning);
     if (m_windows.updates)
         m_windows.updates->clearFoodList();
 }
@@ -211,8 +218,13 @@ void TFormRecept::fetchRecipe(const QString& code) {
         RecipeIndex::isOwnCode(code) ? RecipeRegister::Kind::Own : RecipeRegister::Kind::General;
     m_marker = kind;
     const QString title = RecipeIndex::titleOfCode(m_state.catalogue, code);
+    QString error;
     const std::optional<Recipe> recipe =
-        title.isEmpty() ? std::nullopt : RecipeRegister(m_state.database, kind).find(title);
+        title.isEmpty() ? std::nullopt : RecipeRegister(m_state.database, kind).find(title, &error);
+    if (!error.isEmpty()) {
+        m_dialogs.message(this, error, Dialogs::Icon::Error);
+        return;
+    }
     if (!recipe) {
         m_dialogs.message(this, QStringLiteral("Hittar inte receptet"));
         return;

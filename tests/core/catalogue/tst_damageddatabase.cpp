@@ -2,11 +2,15 @@
 #include "core/analysis/NutrientTopList.h"
 #include "core/catalogue/FoodCatalogue.h"
 #include "core/catalogue/FoodTable.h"
+#include "core/catalogue/FoodTableRows.h"
 #include "core/catalogue/Nutrients.h"
+#include "core/catalogue/OwnFoodCopy.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
 #include "core/files/FoodLookup.h"
 #include "core/files/RegistrationFile.h"
+#include "core/recipes/RecipeIndex.h"
+#include "core/recipes/RecipeRegister.h"
 #include "support/TempDataFolder.h"
 
 #include <QFile>
@@ -53,6 +57,48 @@ private Q_SLOTS:
                      error.contains(QStringLiteral("fält 1 heter \"Nummer\", men ska heta "
                                                    "\"Kod\"")),
                  qPrintable(error));
+    }
+
+    // The recipe registers and the own foods are read outside the food tables; a failed read
+    // there must not pass for an empty register or give a code that may be taken.
+    void registersThatCannotBeReadAreReported() {
+        TempDataFolder data;
+        VexamatDatabase db;
+        QString error;
+        QVERIFY(db.open(data.filePath(VexamatDatabase::kFileName), &error));
+        QSqlQuery q(db.db());
+        QVERIFY(q.exec(QStringLiteral("ALTER TABLE recept2 RENAME COLUMN Rubrik TO Titel")));
+        QVERIFY(q.exec(QStringLiteral("ALTER TABLE egna RENAME COLUMN Kod TO Nummer")));
+        const QString unreadable = QStringLiteral("Databasen ") +
+                                   data.filePath(VexamatDatabase::kFileName) +
+                                   QStringLiteral(" kan inte läsas (tabellen ");
+
+        FoodCatalogue catalogue;
+        QVERIFY(!RecipeIndex::LoadRecipeIndex(db, catalogue, &error));
+        QVERIFY2(error.startsWith(unreadable + QStringLiteral("recept2)")), qPrintable(error));
+        QVERIFY(catalogue.GeneralRecipes.empty());
+
+        RecipeRegister general(db, RecipeRegister::Kind::General);
+        error.clear();
+        QVERIFY(general.recipes(RecipeRegister::Order::Rubrik, &error).isEmpty());
+        QVERIFY2(error.startsWith(unreadable + QStringLiteral("recept2)")), qPrintable(error));
+        error.clear();
+        QVERIFY(!general.find(QStringLiteral("Pannkakor"), &error));
+        QVERIFY2(error.startsWith(unreadable + QStringLiteral("recept2)")), qPrintable(error));
+        QVERIFY(!general.save(Recipe{"Pannkakor", {}, {}, {}, {}, {}}, &error));
+
+        // The own register still reads: a missing title is no error.
+        RecipeRegister own(db, RecipeRegister::Kind::Own);
+        QVERIFY(!own.find(QStringLiteral("Finns inte"), &error));
+        QVERIFY(error.isEmpty());
+
+        QVERIFY(OwnFoodCopy::nextCode(db, &error).isEmpty());
+        QVERIFY2(error.startsWith(unreadable + QStringLiteral("egna)")), qPrintable(error));
+        OwnFoodCopy::Result copy;
+        QVERIFY(!OwnFoodCopy::copy(db, QStringLiteral("0_123"), &copy, &error));
+        QVERIFY2(error.startsWith(unreadable + QStringLiteral("egna)")), qPrintable(error));
+        QVERIFY(!FoodTableRows::addEmpty(db, TableSchema::Egna, QStringLiteral("egna99"), &error));
+        QVERIFY2(error.startsWith(unreadable + QStringLiteral("egna)")), qPrintable(error));
     }
 
     void readsAfterDamageReportTheFileAndTable() {

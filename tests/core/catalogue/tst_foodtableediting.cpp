@@ -123,7 +123,7 @@ private Q_SLOTS:
         empty(m_db, TableSchema::Egna);
         for (const QString& code : codes)
             insert(m_db, TableSchema::Egna, {code, "Mat " + code, 100.0, "g", {}});
-        QCOMPARE(OwnFoodCopy::nextCode(m_db), next);
+        QCOMPARE(OwnFoodCopy::nextCode(m_db, nullptr), next);
     }
 
     void copyToOwnFoods() {

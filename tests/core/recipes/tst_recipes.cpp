@@ -190,7 +190,7 @@ void TestRecipes::failedSaveWritesNothing() {
 
 void TestRecipes::indexFollowsTitleOrder() {
     FoodCatalogue& cat = m_state->catalogue;
-    RecipeIndex::LoadRecipeIndex(m_state->database, cat);
+    QVERIFY(RecipeIndex::LoadRecipeIndex(m_state->database, cat, nullptr));
     const int general = int(cat.GeneralRecipes.size());
     QVERIFY(general > 0);
     QCOMPARE(cat.FoodCount[4], general);
@@ -201,12 +201,12 @@ void TestRecipes::indexFollowsTitleOrder() {
     QString error;
     QVERIFY(own.save(Recipe{"Ölbröd", {}, {}, Kodgram::kTerminator, {}, {}}, &error));
     QVERIFY(own.save(Recipe{"Bullar", {}, {}, Kodgram::kTerminator, {}, {}}, &error));
-    RecipeIndex::LoadRecipeIndex(m_state->database, cat);
+    QVERIFY(RecipeIndex::LoadRecipeIndex(m_state->database, cat, nullptr));
     QCOMPARE(cat.OwnRecipes.size(), std::size_t(2));
     QCOMPARE(cat.OwnRecipes[1].livsmedel, QStringLiteral("Ölbröd")); // Swedish order: Ö last
     QVERIFY(own.save(Recipe{"Äppelkaka", {}, {}, Kodgram::kTerminator, {}, {}}, &error));
     QVERIFY(own.save(Recipe{"Apelsin", {}, {}, Kodgram::kTerminator, {}, {}}, &error));
-    RecipeIndex::LoadRecipeIndex(m_state->database, cat);
+    QVERIFY(RecipeIndex::LoadRecipeIndex(m_state->database, cat, nullptr));
     QCOMPARE(RecipeIndex::codeOfTitle(cat.OwnRecipes, QStringLiteral("Apelsin")),
              QStringLiteral("receptegna0"));
     QCOMPARE(RecipeIndex::codeOfTitle(cat.OwnRecipes, QStringLiteral("Ölbröd")),
