@@ -60,7 +60,7 @@ bool FoodTable::open(QString* error) {
 
 void FoodTable::noteFailure(const QSqlQuery& query) const {
     if (m_problem->isEmpty())
-        *m_problem = VexamatDatabase::readFailure(m_db, m_table, query);
+        *m_problem = VexamatDatabase::readFailure(m_db, m_table, query.lastError());
 }
 
 int FoodTable::position(const QString& fieldName) const {

@@ -24,7 +24,7 @@ bool FoodTableRows::addEmpty(const VexamatDatabase& database, const QString& tab
         QStringLiteral("SELECT 1 FROM %1 WHERE \"Kod\" = ?").arg(TableSchema::quoted(table)));
     exists.bindValue(0, trimmed);
     if (!exists.exec())
-        return fail(VexamatDatabase::readFailure(database.db(), table, exists));
+        return fail(VexamatDatabase::readFailure(database.db(), table, exists.lastError()));
     if (exists.next())
         return fail(QStringLiteral("Koden %1 finns redan i tabellen.").arg(trimmed));
     QSqlQuery insert(database.db());

@@ -27,7 +27,7 @@ QString OwnFoodCopy::nextCode(const VexamatDatabase& database, QString* error) {
     }
     if (!read || q.lastError().isValid()) {
         if (error)
-            *error = VexamatDatabase::readFailure(database.db(), TableSchema::Egna, q);
+            *error = VexamatDatabase::readFailure(database.db(), TableSchema::Egna, q.lastError());
         return {};
     }
     const qint64 next = largest + 1;

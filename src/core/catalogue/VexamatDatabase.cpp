@@ -164,9 +164,9 @@ bool VexamatDatabase::checkTable(const QString& table, QString* error) const {
 }
 
 QString VexamatDatabase::readFailure(const QSqlDatabase& db, const QString& table,
-                                     const QSqlQuery& query) {
+                                     const QSqlError& error) {
     return QStringLiteral("Databasen %1 kan inte läsas (tabellen %2): %3")
-        .arg(db.databaseName(), table, query.lastError().text());
+        .arg(db.databaseName(), table, error.text());
 }
 
 } // namespace vexamat

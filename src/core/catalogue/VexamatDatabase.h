@@ -3,7 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-class QSqlQuery;
+class QSqlError;
 
 namespace vexamat {
 
@@ -34,7 +34,7 @@ public:
 
     // "Databasen … kan inte läsas (tabellen …): …" for a query on the table that failed.
     static QString readFailure(const QSqlDatabase& db, const QString& table,
-                               const QSqlQuery& query);
+                               const QSqlError& error);
 
 private:
     bool openConnection(const QString& path, QString* error);

@@ -31,7 +31,7 @@ std::vector<FoodRecord> readIndex(const VexamatDatabase& database, const QString
             {q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString()});
     if (!read || q.lastError().isValid()) {
         if (error && error->isEmpty())
-            *error = VexamatDatabase::readFailure(database.db(), table, q);
+            *error = VexamatDatabase::readFailure(database.db(), table, q.lastError());
         return {};
     }
     // Swedish title order, the same order the browsers show.

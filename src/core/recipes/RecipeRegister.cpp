@@ -45,7 +45,7 @@ std::optional<Recipe> RecipeRegister::find(const QString& title, QString* error)
     q.setForwardOnly(true);
     const auto failed = [&] {
         if (error)
-            *error = VexamatDatabase::readFailure(m_database.db(), table, q);
+            *error = VexamatDatabase::readFailure(m_database.db(), table, q.lastError());
         return std::nullopt;
     };
     if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE \"Rubrik\" = ?")
@@ -70,7 +70,7 @@ QList<Recipe> RecipeRegister::recipes(Order order, QString* error) const {
         out << recipeOf(q);
     if (!read || q.lastError().isValid()) {
         if (error)
-            *error = VexamatDatabase::readFailure(m_database.db(), table, q);
+            *error = VexamatDatabase::readFailure(m_database.db(), table, q.lastError());
         return {};
     }
     const auto key = [order](const Recipe& r) -> const QString& {

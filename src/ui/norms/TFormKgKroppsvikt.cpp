@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/catalogue/FoodTable.h"
 #include "core/catalogue/TableSchema.h"
+#include "core/catalogue/VexamatDatabase.h"
 #include "core/norms/EnergyExpenditure.h"
 #include "core/registration/Conversions.h"
 #include "core/text/NumberText.h"
@@ -21,12 +22,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
 
 namespace vexamat {
 
@@ -217,7 +218,14 @@ void TFormKgKroppsvikt::ComputeKgEnergy() {
     // Reading the table anew would end a double-click that is under way.
     if (!changed)
         return;
-    DataSourceKg->select();
+    if (!DataSourceKg->select()) {
+        m_dialogs.message(this,
+                          VexamatDatabase::readFailure(m_state.database.db(),
+                                                       TableSchema::NormKroppsvikt,
+                                                       DataSourceKg->lastError()),
+                          Dialogs::Icon::Error);
+        return;
+    }
     // Back to the record that was current, found again by its number.
     for (int r = 0; r < DataSourceKg->rowCount(); ++r) {
         if (DataSourceKg->record(r).value(0).toInt() == nr) {

@@ -4,6 +4,7 @@
 #include "core/catalogue/FoodTable.h"
 #include "core/catalogue/TableRecord.h"
 #include "core/catalogue/TableSchema.h"
+#include "core/catalogue/VexamatDatabase.h"
 #include "core/norms/NormActivation.h"
 #include "core/norms/NormTable.h"
 #include "ui/Dialogs.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -186,7 +188,11 @@ void TFormNorm::Button1Click() {
 }
 
 void TFormNorm::refreshTable() {
-    DataSourceNorm->select();
+    if (!DataSourceNorm->select())
+        m_dialogs.message(this,
+                          VexamatDatabase::readFailure(m_state.database.db(), TableSchema::Normer,
+                                                       DataSourceNorm->lastError()),
+                          Dialogs::Icon::Error);
 }
 
 } // namespace vexamat
