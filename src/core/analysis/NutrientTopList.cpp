@@ -1,13 +1,13 @@
 #include "core/analysis/NutrientTopList.h"
 
 #include "core/catalogue/FoodTable.h"
+#include "core/catalogue/FoodTableColumns.h"
 #include "core/catalogue/NutrientNames.h"
 #include "core/catalogue/Nutrients.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/text/TextCodec.h"
 
 #include <QDir>
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <vector>
@@ -19,18 +19,48 @@ namespace {
 constexpr double kSmallest = 0.011;
 constexpr int kAmountWidth = 10;
 
-QString amountText(double amount) {
-    return QStringLiteral("%1").arg(amount, kAmountWidth, 'f', 2);
-}
+struct Entry {
+    qint64 amount; // the amount as its text shows it, in hundredths
+    QString line;
+    // For ordering lines of equal amounts: the line case-folded a unit at a time, and whether
+    // it holds a surrogate, whose pair must be compared as one character.
+    QString folded;
+    bool surrogates = false;
+};
 
 // The digits of an amount text ("   12.50") as a whole number of hundredths.
-qint64 hundredths(const QString& amount) {
+qint64 hundredths(QStringView amount) {
     qint64 n = 0;
     for (const QChar c : amount) {
         if (c.isDigit())
             n = n * 10 + (c.unicode() - '0');
     }
     return n;
+}
+
+// Folds the line from position from on: the lines of one amount begin alike up to there.
+void fold(Entry& e, qsizetype from) {
+    const QStringView rest = QStringView(e.line).mid(from);
+    e.folded.resize(rest.size());
+    char16_t* out = reinterpret_cast<char16_t*>(e.folded.data());
+    for (const QChar c : rest) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            *out++ = (u >= 'A' && u <= 'Z') ? char16_t(u + ('a' - 'A')) : u;
+        } else {
+            e.surrogates = e.surrogates || c.isSurrogate();
+            *out++ = c.toCaseFolded().unicode();
+        }
+    }
+}
+
+// The lines' order without regard to letter case, as QString compares them, but over the
+// folded texts made once per line rather than once per comparison. Without surrogates, the
+// folded texts compare unit by unit as the lines do character by character.
+bool before(const Entry& a, const Entry& b) {
+    if (a.surrogates || b.surrogates)
+        return QStringView(a.line).compare(QStringView(b.line), Qt::CaseInsensitive) > 0;
+    return QStringView(a.folded).compare(QStringView(b.folded), Qt::CaseSensitive) > 0;
 }
 
 } // namespace
@@ -62,52 +92,66 @@ NutrientTopList::Result NutrientTopList::build(const FoodTable& table, int nutri
         result.error = QStringLiteral("Tabellen %1 är inte öppen.").arg(table.name());
         return result;
     }
-    // Only the three fields needed, streamed: reading whole records costs most of the time.
-    const QString nameField = QStringLiteral("Livsmedel");
-    const QString portionField = QStringLiteral("Portionsstorlek");
-    const QString valueField = table.fieldNames().value(nutrientNo - 1);
-    const QString unit = names.NutrientUnit[nutrientNo];
-    struct Entry {
-        qint64 amount; // the amount as its text shows it, in hundredths
-        QString line;
-    };
+    // Only the three fields needed, kept by the table between lists while the database is
+    // unchanged: decoding the rows costs most of the time.
+    using Field = FoodTableColumns::Field;
+    using Kind = FoodTableColumns::Kind;
+    const std::vector<FoodTableColumns::ColumnPtr> columns =
+        table.columns({Field{QStringLiteral("Livsmedel"), Kind::Text},
+                       Field{QStringLiteral("Portionsstorlek"), Kind::Number},
+                       Field{table.fieldNames().value(nutrientNo - 1), Kind::Number}});
+    if (columns.empty()) {
+        result.error = table.problem();
+        return result;
+    }
+    const std::vector<QString>& foodNames = columns[0]->texts;
+    const std::vector<double>& portions = columns[1]->numbers;
+    const std::vector<double>& values = columns[2]->numbers;
+    const QString unitPart = u' ' + names.NutrientUnit[nutrientNo] + u' ';
     std::vector<Entry> entries;
-    const auto number = [](const QVariant& v) {
-        bool ok = false;
-        const double d = v.isNull() ? 0 : v.toDouble(&ok);
-        return ok ? d : 0.0;
-    };
-    table.scan({nameField, portionField, valueField}, [&](const QSqlQuery& row) {
-        const QString name = row.value(0).toString();
-        if (name == QLatin1String("RESERV"))
-            return;
-        const double value = number(row.value(2));
+    for (std::size_t row = 0; row < foodNames.size(); ++row) {
+        const double value = values[row];
         if (!(value > kSmallest))
-            return;
-        double portion = number(row.value(1));
+            continue;
+        double portion = portions[row];
         if (portion < 0.5)
             portion = 0;
-        QString amount;
-        QString line;
-        if (!perPortion) {
-            amount = amountText(value);
-            line = amount + u' ' + unit + u' ' + name;
-        } else if (portion > 0.1) {
-            amount = amountText(value * portion / 100);
-            line = amount + u' ' + unit + u' ' + name + QStringLiteral(" (") +
-                   QString::number(portion, 'f', 0) + QStringLiteral(" g)");
-        } else {
-            return;
-        }
-        entries.push_back({hundredths(amount), std::move(line)});
-    });
+        if (perPortion && !(portion > 0.1))
+            continue;
+        const QString& name = foodNames[row];
+        if (name == QLatin1String("RESERV"))
+            continue;
+        Entry e;
+        const QString amount = QString::number(perPortion ? value * portion / 100 : value, 'f', 2);
+        const QString suffix =
+            perPortion
+                ? QStringLiteral(" (") + QString::number(portion, 'f', 0) + QStringLiteral(" g)")
+                : QString();
+        const qsizetype padding = std::max<qsizetype>(kAmountWidth - amount.size(), 0);
+        e.line.reserve(padding + amount.size() + unitPart.size() + name.size() + suffix.size());
+        e.line.resize(padding, u' ');
+        e.line += amount;
+        e.amount = hundredths(amount);
+        e.line += unitPart;
+        e.line += name;
+        e.line += suffix;
+        entries.push_back(std::move(e));
+    }
     // Ordered as the lines' text, which with the amount right-aligned first is the order of
-    // the amount; equal amounts follow the rest of the line. Richest first.
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.amount != b.amount)
-            return a.amount > b.amount;
-        return QStringView(a.line).compare(QStringView(b.line), Qt::CaseInsensitive) > 0;
-    });
+    // the amount; equal amounts, whose lines begin alike, follow the rest of the line. Richest
+    // first.
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.amount > b.amount; });
+    for (auto run = entries.begin(); run != entries.end();) {
+        const auto end = std::find_if(run, entries.end(),
+                                      [&](const Entry& e) { return e.amount != run->amount; });
+        if (end - run > 1) {
+            const qsizetype same = std::max<qsizetype>(run->line.indexOf(unitPart), 0);
+            std::for_each(run, end, [same](Entry& e) { fold(e, same); });
+            std::sort(run, end, before);
+        }
+        run = end;
+    }
     // A list from a table that could not be read to its end would rank only part of it.
     if (!table.problem().isEmpty()) {
         result.error = table.problem();

@@ -35,16 +35,16 @@ std::vector<FoodRecord> FoodCatalogue::readTable(const FoodTable& table, bool wi
     std::string keys;
     std::vector<std::size_t> keyStart{0};
     std::u32string weights;
-    table.scan(fields, [&](const QSqlQuery& r) {
+    table.scan(fields, [&](const FoodTableRow& r) {
         FoodRecord f;
-        f.kod = r.value(0).toString().left(FoodRecord::kKodLength);
-        const QString name = r.value(1).toString();
+        f.kod = r.text(0).left(FoodRecord::kKodLength);
+        const QString name = r.text(1);
         f.livsmedel = name.left(FoodRecord::kLivsmedelLength);
         f.upperName = SwedishText::upper(f.livsmedel);
-        f.enhet = r.value(2).toString().left(FoodRecord::kEnhetLength);
+        f.enhet = r.text(2).left(FoodRecord::kEnhetLength);
         f.portionsstorlek = portionText(r.value(3));
         if (withGroup)
-            f.grupp1 = r.value(4).toString().left(FoodRecord::kGruppLength);
+            f.grupp1 = r.text(4).left(FoodRecord::kGruppLength);
         // The whole name orders, as the table's name order does, also past the cut.
         weights.clear();
         SwedishText::appendSortKey(weights, name);

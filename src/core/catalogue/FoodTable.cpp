@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <sqlite3.h>
+
 namespace vexamat {
 
 FoodTable::FoodTable(const VexamatDatabase& database, const QString& table)
@@ -54,13 +56,18 @@ bool FoodTable::open(QString* error) {
     }
     m_fields = names;
     m_problem = std::make_shared<QString>();
+    m_columns = std::make_shared<FoodTableColumns>();
     m_open = true;
     return true;
 }
 
 void FoodTable::noteFailure(const QSqlQuery& query) const {
+    noteFailure(query.lastError());
+}
+
+void FoodTable::noteFailure(const QSqlError& error) const {
     if (m_problem->isEmpty())
-        *m_problem = VexamatDatabase::readFailure(m_db, m_table, query.lastError());
+        *m_problem = VexamatDatabase::readFailure(m_db, m_table, error);
 }
 
 int FoodTable::position(const QString& fieldName) const {
@@ -194,23 +201,58 @@ QList<TableRecord> FoodTable::recordsInNameOrder(const QStringList& fields) cons
 }
 
 void FoodTable::scan(const QStringList& fields,
-                     const std::function<void(const QSqlQuery& row)>& visit) const {
+                     const std::function<void(const FoodTableRow& row)>& visit) const {
     if (!m_open || fields.isEmpty())
         return;
+    sqlite3* handle = VexamatDatabase::nativeHandle(m_db);
+    if (!handle) {
+        noteFailure(QSqlError(QString(), QStringLiteral("ingen SQLite-anslutning"),
+                              QSqlError::ConnectionError));
+        return;
+    }
     QStringList quotedFields;
     for (const QString& f : fields)
         quotedFields << TableSchema::quoted(f);
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM %2")
-                    .arg(quotedFields.join(QStringLiteral(", ")), TableSchema::quoted(m_table)))) {
-        noteFailure(q);
+    // In stored order, so that passes over the same rows line up.
+    const QByteArray sql =
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+            .arg(quotedFields.join(QStringLiteral(", ")), TableSchema::quoted(m_table))
+            .toUtf8();
+    const auto failed = [&] {
+        noteFailure(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(handle)),
+                              QSqlError::StatementError));
+    };
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) !=
+        SQLITE_OK) {
+        failed();
+        sqlite3_finalize(statement);
         return;
     }
-    while (q.next())
-        visit(q);
-    if (q.lastError().isValid())
-        noteFailure(q);
+    const FoodTableRow row(statement);
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW)
+        visit(row);
+    if (step != SQLITE_DONE)
+        failed();
+    sqlite3_finalize(statement);
+}
+
+std::pair<qint64, qint64> FoodTable::changeStamp() const {
+    sqlite3* handle = VexamatDatabase::nativeHandle(m_db);
+    if (!handle)
+        return {-1, -1};
+    // The data version tells of commits by other connections (it reads the file's header);
+    // the count of changes tells of this connection's own writes.
+    sqlite3_stmt* statement = nullptr;
+    qint64 version = -1;
+    if (sqlite3_prepare_v2(handle, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    if (version < 0)
+        return {-1, -1};
+    return {qint64(sqlite3_total_changes64(handle)), version};
 }
 
 QList<TableRecord> FoodTable::recordsInKeyOrder(const QStringList& fields) const {

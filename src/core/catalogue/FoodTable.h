@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/catalogue/FoodTableColumns.h"
+#include "core/catalogue/FoodTableRow.h"
 #include "core/catalogue/TableRecord.h"
 
 #include <QHash>
@@ -41,10 +43,19 @@ public:
     QList<TableRecord> recordsInNameOrder(const QStringList& fields = {}) const;
     QList<TableRecord> recordsInKeyOrder(const QStringList& fields = {}) const;
     // Hands every row's values of the fields (by position) to visit, in no set order, without
-    // keeping the rows: for a pass over a large table.
+    // keeping the rows: for a pass over a large table. Read through SQLite directly, since
+    // Qt SQL's copying of every value costs most of such a pass.
     void scan(const QStringList& fields,
-              const std::function<void(const QSqlQuery& row)>& visit) const;
+              const std::function<void(const FoodTableRow& row)>& visit) const;
     int count() const;
+    // Whole columns of the fields, the same rows in each, kept between calls while the
+    // database is unchanged; empty when the table could not be read (see problem()).
+    std::vector<FoodTableColumns::ColumnPtr>
+    columns(const std::vector<FoodTableColumns::Field>& fields) const {
+        return m_columns->read(*this, fields);
+    }
+    // Changes whenever the database is written, through this connection or another one.
+    std::pair<qint64, qint64> changeStamp() const;
 
     // The first failure of a read since the table was opened, naming the database file and the
     // table; empty when every read succeeded. A read that fails returns what it had read
@@ -54,6 +65,7 @@ public:
 private:
     // Keeps the query's failure as the table's problem (the first one only).
     void noteFailure(const QSqlQuery& query) const;
+    void noteFailure(const QSqlError& error) const;
 
     std::optional<TableRecord> findOne(const QString& field, const QString& value) const;
     QList<TableRecord> select(const QStringList& fields, const QString& orderBy) const;
@@ -65,6 +77,7 @@ private:
     std::shared_ptr<const QStringList> m_fields = std::make_shared<QStringList>();
     bool m_open = false;
     std::shared_ptr<QString> m_problem = std::make_shared<QString>();
+    std::shared_ptr<FoodTableColumns> m_columns = std::make_shared<FoodTableColumns>();
 };
 
 } // namespace vexamat

@@ -35,12 +35,9 @@ bool VexamatDatabase::openConnection(const QString& path, QString* error) {
     }
     // SQLite takes a double-quoted name that matches no column for a text literal, so a
     // renamed column would be read as its own name in every row. Only names are meant here.
-    const QVariant handle = db.driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-        if (sqlite3* native = *static_cast<sqlite3* const*>(handle.constData())) {
-            sqlite3_db_config(native, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-            sqlite3_db_config(native, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-        }
+    if (sqlite3* native = nativeHandle(db)) {
+        sqlite3_db_config(native, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(native, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     }
     m_path = path;
     return true;
@@ -161,6 +158,15 @@ bool VexamatDatabase::checkTable(const QString& table, QString* error) const {
         }
     }
     return true;
+}
+
+sqlite3* VexamatDatabase::nativeHandle(const QSqlDatabase& db) {
+    if (!db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 QString VexamatDatabase::readFailure(const QSqlDatabase& db, const QString& table,

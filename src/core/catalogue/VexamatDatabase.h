@@ -4,6 +4,7 @@
 #include <QString>
 
 class QSqlError;
+struct sqlite3;
 
 namespace vexamat {
 
@@ -32,6 +33,9 @@ public:
     bool checkTable(const QString& table, QString* error) const;
     bool createTable(const QString& table, QString* error);
 
+    // SQLite's own connection under a Qt SQL one, for reads Qt SQL makes slow; null when the
+    // connection is not SQLite's.
+    static sqlite3* nativeHandle(const QSqlDatabase& db);
     // "Databasen … kan inte läsas (tabellen …): …" for a query on the table that failed.
     static QString readFailure(const QSqlDatabase& db, const QString& table,
                                const QSqlError& error);
