@@ -7,6 +7,7 @@
 #include "support/TableFixture.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +72,64 @@ private Q_SLOTS:
         QCOMPARE(r.error, QString());
         QTEST(r.heading, "heading");
         QTEST(r.lines, "lines");
+    }
+
+    // The columns are kept between lists; a change through this connection or another
+    // program's must still show in the next list.
+    void followsChangesToTheTable() {
+        const QString protein = m_livtab.fieldNames().at(nutrient::Protein - 1);
+        const auto top = [&] {
+            return NutrientTopList::build(m_livtab, nutrient::Protein, false, m_names)
+                .lines.value(0);
+        };
+        QCOMPARE(top(), QStringLiteral("   1000.00 g Nötter"));
+        const auto set = [&](const VexamatDatabase& db, double value) {
+            QSqlQuery q(db.db());
+            QVERIFY(q.prepare(QStringLiteral("UPDATE livtab100 SET %1 = ? WHERE Kod = '1_8'")
+                                  .arg(TableSchema::quoted(protein))));
+            q.addBindValue(value);
+            QVERIFY(q.exec());
+        };
+        set(m_db, 2000);
+        QCOMPARE(top(), QStringLiteral("   2000.00 g Lax"));
+        {
+            VexamatDatabase other;
+            QVERIFY(other.open(m_db.path(), nullptr));
+            set(other, 3000);
+        }
+        QCOMPARE(top(), QStringLiteral("   3000.00 g Lax"));
+        set(m_db, 20);
+        QCOMPARE(top(), QStringLiteral("   1000.00 g Nötter"));
+    }
+
+    // Equal amounts are ordered by the rest of the line without regard to letter case, as a
+    // plain case-insensitive comparison of the lines orders them.
+    void equalAmountsFollowTheLineWithoutCase() {
+        QTemporaryDir dir;
+        VexamatDatabase db;
+        QVERIFY(db.create(dir.filePath(QStringLiteral("vexamat.db")), nullptr));
+        FoodTable table(db, TableSchema::Livtab100);
+        QVERIFY(table.open(nullptr));
+        const QString protein = table.fieldNames().at(nutrient::Protein - 1);
+        // No two names equal without case, whose order would be left open. The Deseret
+        // letters fold across their surrogate pairs.
+        const QStringList foods{"ost",       "Ost, hård", "OSTKAKA",    "Ägg",
+                                "ägg, kokt", "Åkerbär",   "äpple",      "Öl",
+                                "émincé",    "Ost 😀",     "Ost \uFFFD", "Ost 𐐀b",
+                                "Ost 𐐨a",    "ost ",      "Zucchini",   "zucchini, rå"};
+        int n = 0;
+        for (const QString& name : foods)
+            QVERIFY(TableFixture::insert(db, TableSchema::Livtab100,
+                                         TableFixture::food(QStringLiteral("9_%1").arg(n++), name,
+                                                            {}, QStringLiteral("st"), 100,
+                                                            {{protein, 4.5}})));
+        QStringList expected;
+        for (const QString& name : foods)
+            expected << QStringLiteral("      4.50 g ") + name;
+        std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) > 0;
+        });
+        QCOMPARE(NutrientTopList::build(table, nutrient::Protein, false, m_names).lines, expected);
     }
 
     void emptyTableGivesEmptyList() {
