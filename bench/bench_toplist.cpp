@@ -66,6 +66,23 @@ void topList(benchmark::State& state, bool perPortion) {
     state.counters["lines"] = lines;
 }
 
+// The first list after the table changed: its columns are read from SQLite again.
+void BM_TopListAfterAChange(benchmark::State& state) {
+    BigTable& t = bigTable();
+    QSqlQuery touch(t.db.db());
+    touch.prepare(QStringLiteral("UPDATE livtab100 SET Enhet = ? WHERE Kod = '1_1'"));
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        touch.addBindValue(QString::number(++round % 2));
+        touch.exec();
+        state.ResumeTiming();
+        const NutrientTopList::Result r =
+            NutrientTopList::build(t.table, nutrient::Protein, false, t.names);
+        benchmark::DoNotOptimize(r.lines.size());
+    }
+}
+
 void BM_TopListPer100g(benchmark::State& state) {
     topList(state, false);
 }
@@ -77,6 +94,7 @@ void BM_TopListPerPortion(benchmark::State& state) {
 
 BENCHMARK(BM_TopListPer100g)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TopListPerPortion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TopListAfterAChange)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vexamat {
@@ -36,6 +37,38 @@ qint64 hundredths(QStringView amount) {
             n = n * 10 + (c.unicode() - '0');
     }
     return n;
+}
+
+// A positive number written with the decimals (2 or 0) as QString::number(v, 'f', decimals)
+// writes it, with its digits as a whole number. Worked out directly unless the number lies so
+// close to halfway between two results that the product's rounding could tip it; then, and
+// for numbers too large for that check, Qt writes it.
+QString fixed(double v, int decimals, qint64* digits) {
+    const double scaled = decimals == 2 ? v * 100 : v;
+    const double whole = std::floor(scaled);
+    const double part = scaled - whole;
+    if (!(scaled >= 0 && scaled < 1e9) || std::abs(part - 0.5) < 1e-6) {
+        const QString text = QString::number(v, 'f', decimals);
+        *digits = hundredths(text);
+        return text;
+    }
+    const qint64 n = qint64(whole) + (part > 0.5 ? 1 : 0);
+    *digits = n;
+    char16_t buffer[24];
+    char16_t* end = buffer + 24;
+    char16_t* p = end;
+    qint64 rest = n;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    }
+    if (decimals > 0)
+        *--p = u'.';
+    do {
+        *--p = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    return QString(reinterpret_cast<const QChar*>(p), end - p);
 }
 
 // Folds the line from position from on: the lines of one amount begin alike up to there.
@@ -122,19 +155,26 @@ NutrientTopList::Result NutrientTopList::build(const FoodTable& table, int nutri
         if (name == QLatin1String("RESERV"))
             continue;
         Entry e;
-        const QString amount = QString::number(perPortion ? value * portion / 100 : value, 'f', 2);
-        const QString suffix =
-            perPortion
-                ? QStringLiteral(" (") + QString::number(portion, 'f', 0) + QStringLiteral(" g)")
-                : QString();
+        const QString amount = fixed(perPortion ? value * portion / 100 : value, 2, &e.amount);
+        qint64 grams = 0;
+        const QString gramText = perPortion ? fixed(portion, 0, &grams) : QString();
         const qsizetype padding = std::max<qsizetype>(kAmountWidth - amount.size(), 0);
-        e.line.reserve(padding + amount.size() + unitPart.size() + name.size() + suffix.size());
-        e.line.resize(padding, u' ');
-        e.line += amount;
-        e.amount = hundredths(amount);
-        e.line += unitPart;
-        e.line += name;
-        e.line += suffix;
+        const qsizetype suffixSize = perPortion ? gramText.size() + 5 : 0;
+        // Written in place: one allocation per line.
+        e.line.resize(padding + amount.size() + unitPart.size() + name.size() + suffixSize);
+        QChar* out = e.line.data();
+        std::fill_n(out, padding, QChar(u' '));
+        out = std::copy(amount.cbegin(), amount.cend(), out + padding);
+        out = std::copy(unitPart.cbegin(), unitPart.cend(), out);
+        out = std::copy(name.cbegin(), name.cend(), out);
+        if (perPortion) {
+            *out++ = u' ';
+            *out++ = u'(';
+            out = std::copy(gramText.cbegin(), gramText.cend(), out);
+            *out++ = u' ';
+            *out++ = u'g';
+            *out++ = u')';
+        }
         entries.push_back(std::move(e));
     }
     // Ordered as the lines' text, which with the amount right-aligned first is the order of

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <random>
+
 using namespace vexamat;
 
 class TestNutrientTopList : public QObject {
@@ -130,6 +132,80 @@ private Q_SLOTS:
             return a.compare(b, Qt::CaseInsensitive) > 0;
         });
         QCOMPARE(NutrientTopList::build(table, nutrient::Protein, false, m_names).lines, expected);
+    }
+
+    // The lines over many foods, among them amounts halfway between two results, equal the
+    // lines written and ordered the plain way: Qt's formatting and a case-insensitive order.
+    void manyFoodsGiveThePlainLines_data() {
+        QTest::addColumn<bool>("perPortion");
+        QTest::newRow("per 100 g") << false;
+        QTest::newRow("per portion") << true;
+    }
+    void manyFoodsGiveThePlainLines() {
+        QFETCH(bool, perPortion);
+        QTemporaryDir dir;
+        VexamatDatabase db;
+        QVERIFY(db.create(dir.filePath(QStringLiteral("vexamat.db")), nullptr));
+        FoodTable table(db, TableSchema::Livtab100);
+        QVERIFY(table.open(nullptr));
+        const QString protein = table.fieldNames().at(nutrient::Protein - 1);
+        const double halfway[] = {0.125, 0.375, 1.005,  2.675,       0.015, 1.115, 10.245, 0.0125,
+                                  12.5,  0.5,   99.995, 1e7 + 0.005, 5e9,   0.011, 0.0115};
+        std::mt19937 random(11);
+        struct Food {
+            QString name;
+            double portion;
+            double value;
+        };
+        std::vector<Food> foods;
+        for (int i = 0; i < 3000; ++i) {
+            const double value = i < 15 ? halfway[i] : double(random() % 100000) / 1000;
+            const double portion = i % 7 == 0    ? double(random() % 400) + 0.5
+                                   : i % 11 == 0 ? double(random() % 100) / 100
+                                                 : double(random() % 500);
+            foods.push_back({(i % 2 ? QStringLiteral("mat %1") : QStringLiteral("Mat %1")).arg(i),
+                             portion, value});
+        }
+        QSqlDatabase sql = db.db();
+        QVERIFY(sql.transaction());
+        for (std::size_t i = 0; i < foods.size(); ++i)
+            QVERIFY(TableFixture::insert(db, TableSchema::Livtab100,
+                                         TableFixture::food(QStringLiteral("9_%1").arg(i),
+                                                            foods[i].name, {}, QStringLiteral("g"),
+                                                            foods[i].portion,
+                                                            {{protein, foods[i].value}})));
+        QVERIFY(sql.commit());
+
+        struct Line {
+            qint64 amount;
+            QString text;
+        };
+        std::vector<Line> plain;
+        for (const Food& f : foods) {
+            const double portion = f.portion < 0.5 ? 0 : f.portion;
+            if (!(f.value > 0.011) || (perPortion && !(portion > 0.1)))
+                continue;
+            const QString amount = QStringLiteral("%1").arg(
+                perPortion ? f.value * portion / 100 : f.value, 10, 'f', 2);
+            QString digits = amount.trimmed();
+            digits.remove(u'.');
+            QString text = amount + QStringLiteral(" g ") + f.name;
+            if (perPortion)
+                text +=
+                    QStringLiteral(" (") + QString::number(portion, 'f', 0) + QStringLiteral(" g)");
+            plain.push_back({digits.toLongLong(), text});
+        }
+        std::sort(plain.begin(), plain.end(), [](const Line& a, const Line& b) {
+            if (a.amount != b.amount)
+                return a.amount > b.amount;
+            return a.text.compare(b.text, Qt::CaseInsensitive) > 0;
+        });
+        QStringList expected;
+        for (const Line& l : plain)
+            expected << l.text;
+        QVERIFY(expected.size() > 1000);
+        QCOMPARE(NutrientTopList::build(table, nutrient::Protein, perPortion, m_names).lines,
+                 expected);
     }
 
     void emptyTableGivesEmptyList() {
