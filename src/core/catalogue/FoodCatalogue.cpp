@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexamat {
 
@@ -18,7 +19,10 @@ QString FoodCatalogue::portionText(const QVariant& value) {
     const double v = value.toDouble(&ok);
     if (!ok)
         return value.toString().left(FoodRecord::kPortionLength);
-    QString text = QString::number(v, 'g', 15);
+    // Most portions are whole grams, written the same by the plain integer form.
+    QString text = (v == std::floor(v) && std::abs(v) < 1e15 && !std::signbit(v))
+                       ? QString::number(qint64(v))
+                       : QString::number(v, 'g', 15);
     text.replace(QLatin1Char('.'), QLatin1Char(','));
     return text.left(FoodRecord::kPortionLength);
 }

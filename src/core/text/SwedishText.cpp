@@ -57,7 +57,29 @@ int weight(QChar c) {
 } // namespace
 
 QString SwedishText::upper(const QString& text) {
-    return text.toUpper();
+    // Nearly every food name is in plain Latin-1 letters, whose capitals are one step away;
+    // anything else (ß, ÿ, µ and beyond) goes through Qt's tables.
+    const qsizetype n = text.size();
+    const auto* in = reinterpret_cast<const char16_t*>(text.constData());
+    QString out;
+    char16_t* to = nullptr;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i];
+        char16_t u = c;
+        if (c >= u'a' && c <= u'z')
+            u = char16_t(c - 0x20);
+        else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+            u = char16_t(c - 0x20);
+        else if (c >= 0x80 && !(c >= 0xC0 && c <= 0xDE))
+            return text.toUpper();
+        if (u != c && !to) {
+            out = text;
+            to = reinterpret_cast<char16_t*>(out.data());
+        }
+        if (to)
+            to[i] = u;
+    }
+    return to ? out : text;
 }
 
 std::u32string SwedishText::sortKey(const QString& text) {

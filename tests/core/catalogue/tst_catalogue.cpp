@@ -3,6 +3,7 @@
 #include "core/catalogue/FoodTable.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
+#include "core/text/SwedishText.h"
 #include "support/TableFixture.h"
 
 #include <QSqlDatabase>
@@ -94,6 +95,40 @@ private Q_SLOTS:
                                      [](const FoodRecord& f) { return f.kod == "6_101"; });
         QCOMPARE(it->portionsstorlek, QStringLiteral("12,5"));
         QCOMPARE(it->enhet, QStringLiteral("skiva"));
+    }
+
+    // Portion sizes are shown as Qt writes the number, with a decimal comma.
+    void portionTextIsQtsNumber_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << QVariant(100.0) << QStringLiteral("100");
+        QTest::newRow("zero") << QVariant(0.0) << QStringLiteral("0");
+        QTest::newRow("negative zero") << QVariant(-0.0) << QStringLiteral("0");
+        QTest::newRow("fraction") << QVariant(12.5) << QStringLiteral("12,5");
+        QTest::newRow("large whole, cut") << QVariant(1e7 + 1) << QStringLiteral("10000001");
+        QTest::newRow("too large to write out") << QVariant(1e15) << QStringLiteral("1e+15");
+        QTest::newRow("long fraction") << QVariant(0.1 + 0.2) << QStringLiteral("0,3");
+        QTest::newRow("integer") << QVariant(qlonglong(250)) << QStringLiteral("250");
+        QTest::newRow("text") << QVariant(QStringLiteral("ca 2 dl")) << QStringLiteral("ca 2 dl");
+        QTest::newRow("empty") << QVariant() << QString();
+    }
+    void portionTextIsQtsNumber() {
+        QFETCH(QVariant, value);
+        QTEST(FoodCatalogue::portionText(value), "text");
+    }
+
+    // The search compares names in capitals; the quick way must give Qt's capitals.
+    void upperNameIsQtsUpper() {
+        for (char32_t c = 0; c < 0x800; ++c) {
+            const QString text =
+                QStringLiteral("a") + QString::fromUcs4(&c, 1) + QStringLiteral("b");
+            QCOMPARE(SwedishText::upper(text), text.toUpper());
+        }
+        const QString words[] = {QStringLiteral("Mjölk, fett 3% (ÄNGENS)"),
+                                 QStringLiteral("Straße"), QStringLiteral("ÿoghurt"),
+                                 QStringLiteral("MJÖLK"), QString()};
+        for (const QString& w : words)
+            QCOMPARE(SwedishText::upper(w), w.toUpper());
     }
 
     void groupList() {
