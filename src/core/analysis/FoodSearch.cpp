@@ -3,11 +3,12 @@
 #include "core/catalogue/FoodTable.h"
 #include "core/text/SwedishText.h"
 
-#include <string_view>
-#include <vector>
-
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <string_view>
+#include <vector>
 
 namespace vexamat {
 
@@ -142,8 +143,14 @@ bool FoodSearch::FilterByGroup(const FoodCatalogue& catalogue, const QString& gr
     list->clear();
     const QString g = SwedishText::upper(group);
     const FoodSection& foods = catalogue.MainFoods;
+    // A table has a few dozen groups over all its foods: each is matched once.
+    QHash<QString, bool> matches;
     for (int i = 0; i < int(foods.size()); ++i) {
-        if (SwedishText::upper(foods[std::size_t(i)].grupp1).contains(g))
+        const QString& foodGroup = foods[std::size_t(i)].grupp1;
+        auto match = matches.constFind(foodGroup);
+        if (match == matches.cend())
+            match = matches.insert(foodGroup, SwedishText::upper(foodGroup).contains(g));
+        if (*match)
             list->addFood(foods.shared(), i);
     }
     return true;
