@@ -15,6 +15,35 @@
 
 using namespace vexamat;
 
+namespace {
+
+// An empty food table in a database of its own, for a test that fills it.
+struct ScratchTable {
+    QTemporaryDir dir;
+    VexamatDatabase db;
+    FoodTable table;
+    QString protein;
+    int added = 0;
+
+    bool open() {
+        if (!db.create(dir.filePath(QStringLiteral("vexamat.db")), nullptr))
+            return false;
+        table = FoodTable(db, TableSchema::Livtab100);
+        if (!table.open(nullptr))
+            return false;
+        protein = table.fieldNames().at(nutrient::Protein - 1);
+        return true;
+    }
+    bool add(const QString& name, double portion, double proteinPer100g) {
+        return TableFixture::insert(db, TableSchema::Livtab100,
+                                    TableFixture::food(QStringLiteral("9_%1").arg(added++), name,
+                                                       {}, QStringLiteral("g"), portion,
+                                                       {{protein, proteinPer100g}}));
+    }
+};
+
+} // namespace
+
 class TestNutrientTopList : public QObject {
     Q_OBJECT
 private:
@@ -107,31 +136,24 @@ private Q_SLOTS:
     // Equal amounts are ordered by the rest of the line without regard to letter case, as a
     // plain case-insensitive comparison of the lines orders them.
     void equalAmountsFollowTheLineWithoutCase() {
-        QTemporaryDir dir;
-        VexamatDatabase db;
-        QVERIFY(db.create(dir.filePath(QStringLiteral("vexamat.db")), nullptr));
-        FoodTable table(db, TableSchema::Livtab100);
-        QVERIFY(table.open(nullptr));
-        const QString protein = table.fieldNames().at(nutrient::Protein - 1);
+        ScratchTable t;
+        QVERIFY(t.open());
         // No two names equal without case, whose order would be left open. The Deseret
         // letters fold across their surrogate pairs.
         const QStringList foods{"ost",       "Ost, hård", "OSTKAKA",    "Ägg",
                                 "ägg, kokt", "Åkerbär",   "äpple",      "Öl",
                                 "émincé",    "Ost 😀",     "Ost \uFFFD", "Ost 𐐀b",
                                 "Ost 𐐨a",    "ost ",      "Zucchini",   "zucchini, rå"};
-        int n = 0;
         for (const QString& name : foods)
-            QVERIFY(TableFixture::insert(db, TableSchema::Livtab100,
-                                         TableFixture::food(QStringLiteral("9_%1").arg(n++), name,
-                                                            {}, QStringLiteral("st"), 100,
-                                                            {{protein, 4.5}})));
+            QVERIFY(t.add(name, 100, 4.5));
         QStringList expected;
         for (const QString& name : foods)
             expected << QStringLiteral("      4.50 g ") + name;
         std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
             return a.compare(b, Qt::CaseInsensitive) > 0;
         });
-        QCOMPARE(NutrientTopList::build(table, nutrient::Protein, false, m_names).lines, expected);
+        QCOMPARE(NutrientTopList::build(t.table, nutrient::Protein, false, m_names).lines,
+                 expected);
     }
 
     // The lines over many foods, among them amounts halfway between two results, equal the
@@ -143,12 +165,8 @@ private Q_SLOTS:
     }
     void manyFoodsGiveThePlainLines() {
         QFETCH(bool, perPortion);
-        QTemporaryDir dir;
-        VexamatDatabase db;
-        QVERIFY(db.create(dir.filePath(QStringLiteral("vexamat.db")), nullptr));
-        FoodTable table(db, TableSchema::Livtab100);
-        QVERIFY(table.open(nullptr));
-        const QString protein = table.fieldNames().at(nutrient::Protein - 1);
+        ScratchTable t;
+        QVERIFY(t.open());
         const double halfway[] = {0.125, 0.375, 1.005,  2.675,       0.015, 1.115, 10.245, 0.0125,
                                   12.5,  0.5,   99.995, 1e7 + 0.005, 5e9,   0.011, 0.0115};
         std::mt19937 random(11);
@@ -166,14 +184,10 @@ private Q_SLOTS:
             foods.push_back({(i % 2 ? QStringLiteral("mat %1") : QStringLiteral("Mat %1")).arg(i),
                              portion, value});
         }
-        QSqlDatabase sql = db.db();
+        QSqlDatabase sql = t.db.db();
         QVERIFY(sql.transaction());
-        for (std::size_t i = 0; i < foods.size(); ++i)
-            QVERIFY(TableFixture::insert(db, TableSchema::Livtab100,
-                                         TableFixture::food(QStringLiteral("9_%1").arg(i),
-                                                            foods[i].name, {}, QStringLiteral("g"),
-                                                            foods[i].portion,
-                                                            {{protein, foods[i].value}})));
+        for (const Food& f : foods)
+            QVERIFY(t.add(f.name, f.portion, f.value));
         QVERIFY(sql.commit());
 
         struct Line {
@@ -204,7 +218,7 @@ private Q_SLOTS:
         for (const Line& l : plain)
             expected << l.text;
         QVERIFY(expected.size() > 1000);
-        QCOMPARE(NutrientTopList::build(table, nutrient::Protein, perPortion, m_names).lines,
+        QCOMPARE(NutrientTopList::build(t.table, nutrient::Protein, perPortion, m_names).lines,
                  expected);
     }
 
