@@ -4,12 +4,29 @@
 
 namespace vexamat {
 
+QString FoodList::line(int i) const {
+    if (i < 0 || std::size_t(i) >= m_sources.size())
+        return {};
+    const Source& s = m_sources[std::size_t(i)];
+    if (s.section < 0)
+        return m_texts[std::size_t(s.index)].line;
+    return (*m_sections[std::size_t(s.section)])[std::size_t(s.index)].livsmedel;
+}
+
+QStringList FoodList::lines() const {
+    QStringList all;
+    all.reserve(size());
+    for (int i = 0; i < size(); ++i)
+        all << line(i);
+    return all;
+}
+
 QString FoodList::companion(int i) const {
     if (i < 0 || std::size_t(i) >= m_sources.size())
         return {};
     const Source& s = m_sources[std::size_t(i)];
     if (s.section < 0)
-        return m_texts.at(s.index);
+        return m_texts[std::size_t(s.index)].companion;
     return FoodSearch::companionLine((*m_sections[std::size_t(s.section)])[std::size_t(s.index)]);
 }
 
@@ -22,9 +39,8 @@ QStringList FoodList::companions() const {
 }
 
 void FoodList::add(const QString& line, const QString& companion) {
-    lines << line;
     m_sources.push_back({-1, int(m_texts.size())});
-    m_texts << companion;
+    m_texts.push_back({line, companion});
 }
 
 int FoodList::sectionOf(const std::shared_ptr<const FoodSection::Records>& foods) {
@@ -38,27 +54,35 @@ int FoodList::sectionOf(const std::shared_ptr<const FoodSection::Records>& foods
 }
 
 void FoodList::addFood(const std::shared_ptr<const FoodSection::Records>& foods, int index) {
-    lines << (*foods)[std::size_t(index)].livsmedel;
     m_sources.push_back({sectionOf(foods), index});
 }
 
+void FoodList::addFoods(const std::shared_ptr<const FoodSection::Records>& foods,
+                        const std::vector<int>& indexes) {
+    if (indexes.empty())
+        return;
+    const int section = sectionOf(foods);
+    m_sources.reserve(m_sources.size() + indexes.size());
+    for (int i : indexes)
+        m_sources.push_back({section, i});
+}
+
 void FoodList::append(const FoodList& other) {
-    for (int i = 0; i < other.size(); ++i) {
-        const Source& s = other.m_sources[std::size_t(i)];
-        if (s.section < 0)
-            add(other.lines.at(i), other.m_texts.at(s.index));
-        else
+    for (const Source& s : other.m_sources) {
+        if (s.section < 0) {
+            const Text& t = other.m_texts[std::size_t(s.index)];
+            add(t.line, t.companion);
+        } else {
             addFood(other.m_sections[std::size_t(s.section)], s.index);
+        }
     }
 }
 
 void FoodList::reserve(int lineCount) {
-    lines.reserve(lineCount);
     m_sources.reserve(std::size_t(lineCount));
 }
 
 void FoodList::clear() {
-    lines.clear();
     m_sources.clear();
     m_sections.clear();
     m_texts.clear();

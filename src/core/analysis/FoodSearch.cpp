@@ -47,10 +47,8 @@ int searchSection(const FoodSection& foods, const Query& q, FoodList* list) {
     });
     const int hits = int(prefix.size() + contained.size());
     list->reserve(list->size() + hits + 2);
-    for (const std::vector<int>* pass : {&prefix, &contained}) {
-        for (int i : *pass)
-            list->addFood(foods.shared(), i);
-    }
+    list->addFoods(foods.shared(), prefix);
+    list->addFoods(foods.shared(), contained);
     return hits;
 }
 

@@ -16,7 +16,7 @@ QVariant FoodListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_list.size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return m_list.lines.at(index.row());
+        return m_list.line(index.row());
     return {};
 }
 

@@ -235,7 +235,7 @@ void FoodPickerPanel::chooseCurrent(int row, bool insert) {
     const int i = currentRow();
     if (i < 0 || i >= foodList().size())
         return;
-    Q_EMIT foodChosen(foodList().lines.at(i), foodList().companion(i), row, insert);
+    Q_EMIT foodChosen(foodList().line(i), foodList().companion(i), row, insert);
 }
 
 int FoodPickerPanel::BuildFoodList(const QString& text) {
@@ -406,7 +406,7 @@ void FoodPickerPanel::PopupMenu1Popup() {
 void FoodPickerPanel::illfavoriter1Click() {
     if (PopupIndex < 0 || PopupIndex >= foodList().size() || PopupCode.isEmpty())
         return;
-    m_state.Favourites.add(foodList().lines.at(PopupIndex), foodList().companion(PopupIndex));
+    m_state.Favourites.add(foodList().line(PopupIndex), foodList().companion(PopupIndex));
 }
 
 void FoodPickerPanel::Artikelnswww1Click() {

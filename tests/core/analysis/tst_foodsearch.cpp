@@ -176,8 +176,8 @@ void TestFoodSearch::buildFoodList() {
     QFETCH(int, hits);
     FoodList list;
     QCOMPARE(FoodSearch::BuildFoodList(catalogue(), text, dabas, &list), hits);
-    QCOMPARE(list.lines, lines);
-    QCOMPARE(list.companions().size(), list.lines.size());
+    QCOMPARE(list.lines(), lines);
+    QCOMPARE(list.companions().size(), list.size());
 }
 
 void TestFoodSearch::companionLinesFollowTheirLines() {
@@ -206,7 +206,7 @@ void TestFoodSearch::sameAsAPlainSearch() {
     FoodList list;
     FoodSearch::BuildFoodList(c, text, true, &list);
     const FoodList expected = referenceSearch(c, text);
-    QCOMPARE(list.lines, expected.lines);
+    QCOMPARE(list.lines(), expected.lines());
     QCOMPARE(list.companions(), expected.companions());
 }
 
@@ -214,7 +214,7 @@ void TestFoodSearch::emptyTextKeepsTheList() {
     FoodList list;
     list.add(QStringLiteral("kvar"), QStringLiteral("kvar{1}1@g"));
     QCOMPARE(FoodSearch::BuildFoodList(catalogue(), QString(), true, &list), -1);
-    QCOMPARE(list.lines, QStringList{QStringLiteral("kvar")});
+    QCOMPARE(list.lines(), QStringList{QStringLiteral("kvar")});
 }
 
 void TestFoodSearch::filterByManufacturer_data() {
@@ -230,7 +230,7 @@ void TestFoodSearch::filterByManufacturer() {
     QFETCH(QStringList, lines);
     FoodList list;
     QVERIFY(FoodSearch::FilterByManufacturer(catalogue(), fragment, &list));
-    QCOMPARE(list.lines, lines);
+    QCOMPARE(list.lines(), lines);
     QCOMPARE(FoodSearch::manufacturers().at(13),
              (QPair<QString, QString>{QStringLiteral("Novartis"), QStringLiteral("NMN")}));
 }

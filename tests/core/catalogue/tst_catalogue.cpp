@@ -154,7 +154,7 @@ private Q_SLOTS:
     void filterByGroupShowsGroupFoods() {
         FoodList list;
         QVERIFY(FoodSearch::FilterByGroup(m_catalogue, QStringLiteral("frukt"), &list));
-        QCOMPARE(list.lines, (QStringList{QStringLiteral("Apelsin"), QStringLiteral("Banan")}));
+        QCOMPARE(list.lines(), (QStringList{QStringLiteral("Apelsin"), QStringLiteral("Banan")}));
         QCOMPARE(list.companion(0), QStringLiteral("Apelsin{8_102}180@st"));
         QCOMPARE(FoodSearch::codeOfCompanion(list.companion(0)), QStringLiteral("8_102"));
         QVERIFY(

@@ -227,9 +227,9 @@ void TestNewUser::favouriteRemovedByItsCode() {
     for (const QString& name : {QStringLiteral("Ananas"), QStringLiteral("Banan")}) {
         searchFoods(form(), name.toLower());
         const FoodList& shown = form()->foodPicker().foodList();
-        const int i = int(shown.lines.indexOf(name));
+        const int i = int(shown.lines().indexOf(name));
         QVERIFY(i >= 0);
-        m_fx->state->Favourites.add(shown.lines.at(i), shown.companion(i));
+        m_fx->state->Favourites.add(shown.line(i), shown.companion(i));
     }
     QCOMPARE(m_fx->state->Favourites.names(),
              (QStringList{QStringLiteral("Ananas"), QStringLiteral("Banan")}));

@@ -36,7 +36,7 @@ QString firstFood(const AppState& state, const QString& text) {
     FoodSearch::BuildFoodList(state.catalogue, text, true, &list);
     for (int i = 0; i < list.size(); ++i) {
         if (!list.companion(i).isEmpty())
-            return list.lines.at(i);
+            return list.line(i);
     }
     return {};
 }
