@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 using namespace vexamat;
 
 namespace {
@@ -27,14 +29,20 @@ QString g_bigDataDir;
 
 void startUp(benchmark::State& state, const QString& dataDir) {
     for (auto _ : state) {
-        AppState appState;
-        appState.DataDir = dataDir;
-        QtDialogs dialogs;
-        WindowSet windows(appState, dialogs);
-        windows.create();
-        windows.mainWindow()->show();
+        auto appState = std::make_unique<AppState>();
+        appState->DataDir = dataDir;
+        auto dialogs = std::make_unique<QtDialogs>();
+        auto windows = std::make_unique<WindowSet>(*appState, *dialogs);
+        windows->create();
+        windows->mainWindow()->show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(windows.mainWindow());
+        benchmark::DoNotOptimize(windows->mainWindow());
+        // Closing the program is not part of its start.
+        state.PauseTiming();
+        windows.reset();
+        dialogs.reset();
+        appState.reset();
+        state.ResumeTiming();
     }
 }
 

@@ -1,13 +1,16 @@
 #include "core/catalogue/FoodCatalogue.h"
 
 #include "core/catalogue/FoodTable.h"
+#include "core/catalogue/FoodTableRow.h"
 #include "core/text/SwedishText.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace vexamat {
@@ -27,6 +30,61 @@ QString FoodCatalogue::portionText(const QVariant& value) {
     return text.left(FoodRecord::kPortionLength);
 }
 
+namespace {
+
+// Units, groups and portion sizes repeat over thousands of foods: each distinct text is made
+// once and shared, instead of one copy per food.
+class SharedTexts {
+public:
+    QString text(const FoodTableRow& r, int column, int maxLength) {
+        if (!r.isText(column))
+            return r.text(column).left(maxLength);
+        const QByteArrayView bytes = r.utf8(column);
+        const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
+        auto found = m_texts.constFind(key);
+        if (found == m_texts.cend())
+            found = m_texts.insert(bytes.toByteArray(), QString::fromUtf8(bytes).left(maxLength));
+        return *found;
+    }
+
+    QString portion(const FoodTableRow& r, int column) {
+        if (!r.isNumber(column))
+            return FoodCatalogue::portionText(r.value(column));
+        bool ok = false;
+        const double v = r.number(column, &ok);
+        // By the bits, so that -0 keeps its own text.
+        const quint64 bits = std::bit_cast<quint64>(v);
+        auto found = m_portions.constFind(bits);
+        if (found == m_portions.cend())
+            found = m_portions.insert(bits, FoodCatalogue::portionText(r.value(column)));
+        return *found;
+    }
+
+private:
+    QHash<QByteArray, QString> m_texts;
+    QHash<quint64, QString> m_portions;
+};
+
+// Puts read[order[i]] at i for every i, moving each record once and using no second vector.
+void permute(std::vector<FoodRecord>& read, std::vector<std::size_t>& order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == i)
+            continue;
+        FoodRecord first = std::move(read[i]);
+        std::size_t j = i;
+        while (order[j] != i) {
+            const std::size_t from = order[j];
+            read[j] = std::move(read[from]);
+            order[j] = j;
+            j = from;
+        }
+        read[j] = std::move(first);
+        order[j] = j;
+    }
+}
+
+} // namespace
+
 std::vector<FoodRecord> FoodCatalogue::readTable(const FoodTable& table, bool withGroup) {
     QStringList fields{QStringLiteral("Kod"), QStringLiteral("Livsmedel"), QStringLiteral("Enhet"),
                        QStringLiteral("Portionsstorlek")};
@@ -35,30 +93,34 @@ std::vector<FoodRecord> FoodCatalogue::readTable(const FoodTable& table, bool wi
     // One plain pass over the table; the name order is made here, with each name's sort key
     // worked out once, rather than through the name index and a second sort.
     std::vector<FoodRecord> read;
+    read.reserve(std::size_t(std::max(0, table.count())));
     // The weights as three big-endian bytes each, so that keys compare with memcmp.
     std::string keys;
     std::vector<std::size_t> keyStart{0};
+    keyStart.reserve(read.capacity() + 1);
     std::u32string weights;
+    SharedTexts shared;
     table.scan(fields, [&](const FoodTableRow& r) {
-        FoodRecord f;
+        FoodRecord& f = read.emplace_back();
         f.kod = r.text(0).left(FoodRecord::kKodLength);
         const QString name = r.text(1);
         f.livsmedel = name.left(FoodRecord::kLivsmedelLength);
         f.upperName = SwedishText::upper(f.livsmedel);
-        f.enhet = r.text(2).left(FoodRecord::kEnhetLength);
-        f.portionsstorlek = portionText(r.value(3));
+        f.enhet = shared.text(r, 2, FoodRecord::kEnhetLength);
+        f.portionsstorlek = shared.portion(r, 3);
         if (withGroup)
-            f.grupp1 = r.text(4).left(FoodRecord::kGruppLength);
+            f.grupp1 = shared.text(r, 4, FoodRecord::kGruppLength);
         // The whole name orders, as the table's name order does, also past the cut.
         weights.clear();
         SwedishText::appendSortKey(weights, name);
+        std::size_t at = keys.size();
+        keys.resize(at + 3 * weights.size());
         for (char32_t w : weights) {
-            keys.push_back(char((w >> 16) & 0xFF));
-            keys.push_back(char((w >> 8) & 0xFF));
-            keys.push_back(char(w & 0xFF));
+            keys[at++] = char((w >> 16) & 0xFF);
+            keys[at++] = char((w >> 8) & 0xFF);
+            keys[at++] = char(w & 0xFF);
         }
         keyStart.push_back(keys.size());
-        read.push_back(std::move(f));
     });
     const auto key = [&](std::size_t i) {
         return std::string_view(keys).substr(keyStart[i], keyStart[i + 1] - keyStart[i]);
@@ -74,11 +136,8 @@ std::vector<FoodRecord> FoodCatalogue::readTable(const FoodTable& table, bool wi
         const int byText = QString::compare(read[a].livsmedel, read[b].livsmedel);
         return byText != 0 ? byText < 0 : a < b;
     });
-    std::vector<FoodRecord> out;
-    out.reserve(read.size());
-    for (std::size_t i : order)
-        out.push_back(std::move(read[i]));
-    return out;
+    permute(read, order);
+    return read;
 }
 
 QStringList FoodCatalogue::sortedList(QStringList list, const QStringList& items,

@@ -16,6 +16,9 @@ public:
     explicit FoodTableRow(sqlite3_stmt* statement) : m_statement(statement) {}
 
     bool isNull(int column) const;
+    // Stored as text, or as a number: ask before reading the value, which may convert it.
+    bool isText(int column) const;
+    bool isNumber(int column) const;
     // The value as text: a number as Qt writes it ("100", "12.5"), NULL as an empty text.
     QString text(int column) const;
     // The stored UTF-8 bytes of a text value; a number or NULL gives its text form's bytes
