@@ -44,8 +44,8 @@ QString AppState::tableProblem() const {
     return {};
 }
 
-bool AppState::openTables(QString* error) {
-    if (!database.isOpen() && !database.open(dataPath(VexamatDatabase::kFileName), error))
+bool AppState::openTables(QString* error, VexamatDatabase::Check check) {
+    if (!database.isOpen() && !database.open(dataPath(VexamatDatabase::kFileName), error, check))
         return false;
     const auto openOne = [&](FoodTable& table, const QString& name) {
         table = FoodTable(database, name);

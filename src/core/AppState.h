@@ -97,8 +97,10 @@ struct AppState {
 
     // Empties the registration and the current position (after the save question).
     void NewRegistration();
-    // Opens vexamat.db in DataDir and the five food tables.
-    bool openTables(QString* error);
+    // Opens vexamat.db in DataDir and the five food tables. With the check in the background
+    // the caller reads on and calls database.finishCheck before trusting what it read.
+    bool openTables(QString* error,
+                    VexamatDatabase::Check check = VexamatDatabase::Check::BeforeOpening);
     // The path of a file in the data folder.
     QString dataPath(const QString& fileName) const;
 };

@@ -43,7 +43,42 @@ bool VexamatDatabase::openConnection(const QString& path, QString* error) {
     return true;
 }
 
-bool VexamatDatabase::open(const QString& path, QString* error) {
+namespace {
+
+// SQLite's quick check on a connection of its own, so that it may run on another thread.
+QStringList quickCheck(const QString& path) {
+    sqlite3* handle = nullptr;
+    QStringList lines;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        lines << QString::fromUtf8(handle ? sqlite3_errmsg(handle) : "out of memory");
+        sqlite3_close(handle);
+        return lines;
+    }
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &statement, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        lines << QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_DONE)
+        lines << QString::fromUtf8(sqlite3_errmsg(handle));
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return lines;
+}
+
+} // namespace
+
+QString VexamatDatabase::damageMessage(const QStringList& problems) const {
+    return QStringLiteral("Databasen %1 är skadad (%2). Lägg tillbaka en säkerhetskopia "
+                          "av filen, eller bygg standarddata på nytt med "
+                          "\"vexamat-cli make-db --source data --out MAPP\".")
+        .arg(m_path, problems.mid(0, 3).join(QStringLiteral("; ")));
+}
+
+bool VexamatDatabase::open(const QString& path, QString* error, Check check) {
     if (!QFileInfo::exists(path)) {
         if (error)
             *error = QStringLiteral("Databasen %1 finns inte.").arg(path);
@@ -61,23 +96,25 @@ bool VexamatDatabase::open(const QString& path, QString* error) {
         return false;
     }
     // A damaged page would otherwise be read as fewer foods or other values, without a word.
-    QStringList problems;
-    if (q.exec(QStringLiteral("PRAGMA quick_check"))) {
-        while (q.next())
-            problems << q.value(0).toString();
-    } else {
-        problems << q.lastError().text();
-    }
-    if (problems != QStringList{QStringLiteral("ok")}) {
-        if (error)
-            *error = QStringLiteral("Databasen %1 är skadad (%2). Lägg tillbaka en säkerhetskopia "
-                                    "av filen, eller bygg standarddata på nytt med "
-                                    "\"vexamat-cli make-db --source data --out MAPP\".")
-                         .arg(path, problems.mid(0, 3).join(QStringLiteral("; ")));
+    m_check = std::async(std::launch::async, quickCheck, path);
+    if (check == Check::InBackground)
+        return true;
+    if (!finishCheck(error)) {
         close();
         return false;
     }
     return true;
+}
+
+bool VexamatDatabase::finishCheck(QString* error) {
+    if (!m_check.valid())
+        return true;
+    const QStringList problems = m_check.get();
+    if (problems == QStringList{QStringLiteral("ok")})
+        return true;
+    if (error)
+        *error = damageMessage(problems);
+    return false;
 }
 
 bool VexamatDatabase::create(const QString& path, QString* error) {
@@ -106,6 +143,9 @@ bool VexamatDatabase::createTable(const QString& table, QString* error) {
 }
 
 void VexamatDatabase::close() {
+    if (m_check.valid())
+        m_check.wait();
+    m_check = {};
     if (m_connection.isEmpty())
         return;
     {

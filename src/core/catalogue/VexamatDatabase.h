@@ -2,6 +2,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+
+#include <future>
 
 class QSqlError;
 struct sqlite3;
@@ -18,9 +21,17 @@ public:
     VexamatDatabase(const VexamatDatabase&) = delete;
     VexamatDatabase& operator=(const VexamatDatabase&) = delete;
 
-    // Opens an existing database; false with a Swedish message when the file is missing or
-    // is no database.
-    bool open(const QString& path, QString* error);
+    // When a damaged file is found: before open returns, or, for a start-up that reads its
+    // tables meanwhile, on a second connection in the background until finishCheck.
+    enum class Check { BeforeOpening, InBackground };
+
+    // Opens an existing database; false with a Swedish message when the file is missing, is
+    // no database, or is damaged.
+    bool open(const QString& path, QString* error, Check check = Check::BeforeOpening);
+    // Waits for a check begun in the background; false with the message open would have
+    // given when the file is damaged, and nothing read from it may then be used. True when
+    // no check is pending.
+    bool finishCheck(QString* error);
     // Creates a new, empty database file with every table.
     bool create(const QString& path, QString* error);
     void close();
@@ -42,9 +53,11 @@ public:
 
 private:
     bool openConnection(const QString& path, QString* error);
+    QString damageMessage(const QStringList& problems) const;
 
     QString m_connection;
     QString m_path;
+    std::future<QStringList> m_check; // the quick check's lines, while it runs in the background
 };
 
 } // namespace vexamat

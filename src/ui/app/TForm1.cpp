@@ -330,11 +330,14 @@ TForm1::StartupResult TForm1::FormCreate() {
     m_state.catalogue.DabasLoaded = false;
     m_state.MealCopied = false;
 
-    // 4 and 9: the tables stay open for the whole run; the catalogue is read from them.
+    // 4 and 9: the tables stay open for the whole run; the catalogue is read from them while
+    // the database's check for damage runs beside it, and is trusted only once it passed.
     QString error;
-    if (!m_state.openTables(&error) ||
-        !m_state.catalogue.LoadCatalogue(m_state.livtab100, m_state.fabrikant, m_state.egna,
-                                         &error)) {
+    const bool loaded =
+        m_state.openTables(&error, VexamatDatabase::Check::InBackground) &&
+        m_state.catalogue.LoadCatalogue(m_state.livtab100, m_state.fabrikant, m_state.egna, &error);
+    // A damaged file is named as such, even where reading it failed first.
+    if (!m_state.database.finishCheck(&error) || !loaded) {
         m_dialogs.message(this, error, Dialogs::Icon::Error);
         return StartupResult::Stopped;
     }

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
@@ -264,6 +266,17 @@ private Q_SLOTS:
         QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Fel i namnfilen nvnamn.txt")});
     }
 
+    static QByteArray withDamagedMiddlePage(const QString& file) {
+        QFile f(QDir(TempDataFolder::builtData()).filePath(file));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray bytes = f.readAll();
+        const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
+        const qsizetype middle = bytes.size() / pageSize / 2 * pageSize;
+        bytes.replace(middle, pageSize, QByteArray(pageSize, char(0x5A)));
+        return bytes;
+    }
+
     void missingFilesAreReportedAndTheWindowStillComesUp_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("replacement");
@@ -271,6 +284,9 @@ private Q_SLOTS:
         QTest::newRow("no database") << "vexamat.db" << QByteArray() << "vexamat.db";
         QTest::newRow("database is garbage")
             << "vexamat.db" << QByteArray(5000, 'x') << "vexamat.db";
+        // Its food table is read while the check for damage runs; the damage is what is said.
+        QTest::newRow("database with a damaged page")
+            << "vexamat.db" << withDamagedMiddlePage(VexamatDatabase::kFileName) << "skadad";
         QTest::newRow("no name file") << "nvnamn.txt" << QByteArray() << "nvnamn.txt";
         QTest::newRow("name file of comments only")
             << "nvnamn.txt" << QByteArray("* tom\r\n") << "nvnamn.txt";
