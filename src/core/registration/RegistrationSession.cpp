@@ -4,6 +4,7 @@
 #include "core/registration/MealEditor.h"
 
 #include <array>
+#include <utility>
 
 namespace vexamat {
 
@@ -33,7 +34,8 @@ const MealRow* RegistrationSession::filledRow(int row) const {
     if (!Registration::isValidRow(row) || !Registration::isValidDay(m_state.CurrentDay) ||
         !Registration::isValidMeal(m_state.CurrentMeal))
         return nullptr;
-    const MealRow& r = m_state.registration.row(m_state.CurrentDay, m_state.CurrentMeal, row);
+    const MealRow& r =
+        std::as_const(m_state.registration).row(m_state.CurrentDay, m_state.CurrentMeal, row);
     return r.isEmpty() ? nullptr : &r;
 }
 
@@ -99,7 +101,8 @@ bool RegistrationSession::insertRow(int row) {
     if (!Registration::isValidRow(row) || !Registration::isValidDay(m_state.CurrentDay) ||
         !Registration::isValidMeal(m_state.CurrentMeal))
         return false;
-    if (!m_state.registration.row(m_state.CurrentDay, m_state.CurrentMeal, Registration::kLastRow)
+    if (!std::as_const(m_state.registration)
+             .row(m_state.CurrentDay, m_state.CurrentMeal, Registration::kLastRow)
              .isEmpty())
         return false;
     return editMeal(kInsertRowStep, [&](Registration::Meal&) {
@@ -196,10 +199,12 @@ void RegistrationSession::replaceAll(const QString& name, const std::function<vo
     constexpr int kMeals = Registration::kDays * Registration::kMeals;
     const auto keptMeals = [this] {
         std::array<std::vector<MealRow>, kMeals> kept;
+        // Read only: a registration nothing was written to keeps no rows to compare.
+        const Registration& registration = m_state.registration;
         for (int d = 0; d < Registration::kDays; ++d) {
             for (int m = 0; m < Registration::kMeals; ++m)
                 kept[std::size_t(d * Registration::kMeals + m)] =
-                    UndoStep::keptRows(m_state.registration.meal(d, m));
+                    UndoStep::keptRows(registration.meal(d, m));
         }
         return kept;
     };

@@ -68,6 +68,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 namespace vexamat {
 
 namespace {
@@ -484,7 +486,8 @@ void TForm1::refreshMealButtons() {
     for (int m = 0; m < Registration::kMeals; ++m) {
         QToolButton* button = mealButtons[std::size_t(m)];
         QFont font = button->font();
-        const bool bold = !m_state.registration.row(m_state.CurrentDay, m, 1).isEmpty();
+        const bool bold =
+            !std::as_const(m_state.registration).row(m_state.CurrentDay, m, 1).isEmpty();
         if (font.bold() != bold) {
             font.setBold(bold);
             button->setFont(font);

@@ -108,7 +108,8 @@ FoodTableEditor::FoodTableEditor(AppState& state, Windows& windows, Dialogs& dia
     m_delegate = new FoodGridDelegate(m_dialogs, this, TableSchema::fields(m_setup.table));
     DBISAMDBGrid1->setItemDelegate(m_delegate);
     layout->addWidget(DBISAMDBGrid1, 1);
-    setUpColumns();
+    // The headings are set when the table is first shown: sizing 90 headings for each of
+    // the four editors is a tenth of the program's start.
 }
 
 FoodTableEditor::~FoodTableEditor() {

@@ -7,6 +7,7 @@
 #include "ui/MainWindowUpdates.h"
 
 #include <cmath>
+#include <utility>
 
 namespace vexamat {
 
@@ -31,7 +32,8 @@ void MealRecipeTools::Divideranerettrecept1Click() {
         m_dialogs.message(m_parent, MealTools::kBadPortions, Dialogs::Icon::Warning);
         return;
     }
-    Registration::Meal meal = m_state.registration.meal(m_state.CurrentDay, m_state.CurrentMeal);
+    Registration::Meal meal =
+        std::as_const(m_state.registration).meal(m_state.CurrentDay, m_state.CurrentMeal);
     MealTools::divide(meal, portions);
     if (RegistrationSession(m_state).replaceMeal(RegistrationSession::kDivideStep, meal))
         m_updates.Recalculate();
@@ -55,7 +57,7 @@ void MealRecipeTools::Lgguppettreceptiartikelregistret1Click() {
         return;
     }
     const Registration::Meal& meal =
-        m_state.registration.meal(m_state.CurrentDay, m_state.CurrentMeal);
+        std::as_const(m_state.registration).meal(m_state.CurrentDay, m_state.CurrentMeal);
     const float total = MealTools::totalGrams(meal);
     const std::optional<QString> typed =
         m_dialogs.inputText(m_parent, QStringLiteral("Alla artiklar läggs upp per 100 gram"),

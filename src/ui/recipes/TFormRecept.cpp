@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vexamat {
 
 namespace {
@@ -138,8 +140,8 @@ void TFormRecept::save(RecipeRegister::Kind kind) {
     recipe.grupp1 = EditGrupp1->text();
     recipe.grupp2 = EditGrupp2->text();
     recipe.beskrivning = MemoIngred->toPlainText();
-    recipe.kodgram =
-        Kodgram::encode(m_state.registration.meal(m_state.CurrentDay, m_state.CurrentMeal));
+    recipe.kodgram = Kodgram::encode(
+        std::as_const(m_state.registration).meal(m_state.CurrentDay, m_state.CurrentMeal));
     if (!reg.save(recipe, &error)) {
         m_dialogs.message(this, error, Dialogs::Icon::Error);
         return;
@@ -192,7 +194,7 @@ void TFormRecept::ButtonSkrivClick() {
     printout.portions = m_portionsText;
     printout.owner = ReportOwner::read(m_state.DataDir);
     printout.rows = RecipePrintout::rows(
-        m_state.registration.meal(day, meal), m_portionsText,
+        std::as_const(m_state.registration).meal(day, meal), m_portionsText,
         method.isEmpty() ? QStringList() : method.split(QLatin1Char('\n')),
         m_state.results->MealSum[day][meal], m_state.results->MealEnergyShares[day][meal]);
     ReportPreview::show(this, RecipeRenderer::pageLayout(), [printout](QPagedPaintDevice& device) {
@@ -236,7 +238,8 @@ void TFormRecept::fetchRecipe(const QString& code) {
     setWindowTitle(recipe->rubrik);
     show();
 
-    Registration::Meal meal = m_state.registration.meal(m_state.CurrentDay, m_state.CurrentMeal);
+    Registration::Meal meal =
+        std::as_const(m_state.registration).meal(m_state.CurrentDay, m_state.CurrentMeal);
     const RecipeFetch::Result result = RecipeFetch::fillMeal(
         meal, Kodgram::parse(recipe->kodgram),
         {m_state.livtab100, m_state.fabrikant, m_state.egna, m_state.dabas, m_state.livtab2005});
@@ -268,7 +271,8 @@ void TFormRecept::Hmtaettrecepttilldennamltid1Click() {
         return false;
     };
     const ReceptFile::Result file = ReceptFile::read(path, known);
-    Registration::Meal meal = m_state.registration.meal(m_state.CurrentDay, m_state.CurrentMeal);
+    Registration::Meal meal =
+        std::as_const(m_state.registration).meal(m_state.CurrentDay, m_state.CurrentMeal);
     const RecipeFetch::Result result = RecipeFetch::addRows(meal, file.rows);
     RegistrationSession(m_state).replaceMeal(RegistrationSession::kRecipeStep, meal);
     if (m_windows.updates)

@@ -26,6 +26,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <utility>
+
 namespace vexamat {
 
 namespace {
@@ -218,7 +220,7 @@ void MealGridPanel::refresh(const AppState&) {
 
 void MealGridPanel::RefreshMealGrid() {
     const Registration::Meal& meal =
-        m_state.registration.meal(m_state.CurrentDay, m_state.CurrentMeal);
+        std::as_const(m_state.registration).meal(m_state.CurrentDay, m_state.CurrentMeal);
     QSignalBlocker block(StringGridMaltid);
     for (int r = 1; r <= Registration::kLastRow; ++r) {
         const MealGridText::Row cells = MealGridText::row(meal[r]);
@@ -320,8 +322,8 @@ void MealGridPanel::StringGridMaltidMouseDown(const QPoint& viewportPos) {
         return;
     }
     StringGridMaltid->setCurrentCell(tr, qMax(0, StringGridMaltid->currentColumn()));
-    const MealRow& row =
-        m_state.registration.row(m_state.CurrentDay, m_state.CurrentMeal, gridRow(tr));
+    const MealRow& row = std::as_const(m_state.registration)
+                             .row(m_state.CurrentDay, m_state.CurrentMeal, gridRow(tr));
     ListBoxVikter->addItems(MealEditor::unitLines(row));
     const QPoint at = StringGridMaltid->viewport()->mapTo(this, viewportPos);
     const QFontMetrics metrics(ListBoxVikter->font());
@@ -448,7 +450,8 @@ void MealGridPanel::addClockRow(const QString& text) {
 }
 
 void MealGridPanel::copyMeal() {
-    m_state.CopiedMeal = m_state.registration.meal(m_state.CurrentDay, m_state.CurrentMeal);
+    m_state.CopiedMeal =
+        std::as_const(m_state.registration).meal(m_state.CurrentDay, m_state.CurrentMeal);
     m_state.MealCopied = true;
     m_dialogs.message(
         this, QStringLiteral("Måltiden är nu lagrad och kan klistras in i en annan måltid."));
