@@ -1,7 +1,8 @@
 // Start-up of the whole program until the main window is shown: on the bundled data (the Food
-// Agency's 2,333 foods), on a
-// national table grown to 200,000 foods, and beside it a bare Qt window, the least any
-// program with a window pays.
+// Agency's 2,333 foods), on a national table grown to 200,000 foods, and beside it a bare Qt
+// window, the least any program with a window pays. Timed twice: inside one process (the
+// windows and tables alone), and as whole processes started and ended, as a user meets it
+// (the CPU time of the process is the counter cpu_ms).
 #include "core/AppState.h"
 #include "ui/QtDialogs.h"
 #include "ui/app/TForm1.h"
@@ -9,9 +10,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -19,6 +22,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include <sys/resource.h>
 
 using namespace vexamat;
 
@@ -67,6 +72,55 @@ void BM_BareQtWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareQtWindow)->Unit(benchmark::kMillisecond);
+
+double childCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Starts the program (or the bare window) as a user would and waits for it to end, which it
+// does once its window is shown.
+void runProcess(benchmark::State& state, const QString& program, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VEXAMAT_EXIT_AFTER_START"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("VEXAMAT_NO_SPLASH"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    double cpu = 0;
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const double cpuBefore = childCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        process.start(program, arguments);
+        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+            state.SkipWithError("the process did not end well");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        cpu += childCpuSeconds() - cpuBefore;
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000.0 / double(state.iterations()),
+                                                  benchmark::Counter::kDefaults);
+}
+
+void BM_ProcessStartUp(benchmark::State& state) {
+    runProcess(state, QStringLiteral(VEXAMAT_PROGRAM), {QStringLiteral("--data"), g_dataDir});
+}
+BENCHMARK(BM_ProcessStartUp)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ProcessStartUpAt200000Foods(benchmark::State& state) {
+    runProcess(state, QStringLiteral(VEXAMAT_PROGRAM), {QStringLiteral("--data"), g_bigDataDir});
+}
+BENCHMARK(BM_ProcessStartUpAt200000Foods)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ProcessBareQtWindow(benchmark::State& state) {
+    runProcess(state, QStringLiteral(VEXAMAT_BARE_WINDOW), {});
+}
+BENCHMARK(BM_ProcessBareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A copy of the data whose national table holds 200,000 foods in 40 groups.
 void grow(const QString& dir) {

@@ -74,6 +74,9 @@ int main(int argc, char* argv[]) {
     if (!registration.isEmpty())
         mainWindow->registrationFiles().openGiven(registration);
 
+    // Lets a benchmark time the whole start from outside: the run ends once the window is up.
+    if (qEnvironmentVariableIsSet("VEXAMAT_EXIT_AFTER_START"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     if (!screenshot.isEmpty()) {
         QTimer::singleShot(200, mainWindow, [mainWindow, screenshot] {
             const bool saved = mainWindow->grab().save(screenshot);
