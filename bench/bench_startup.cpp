@@ -32,18 +32,30 @@ namespace {
 QString g_dataDir;
 QString g_bigDataDir;
 
-void startUp(benchmark::State& state, const QString& dataDir) {
+// Complete: the tables are read before the window is shown. WindowFirst, as the program
+// starts: timed until the window is shown, or until the read is in and it takes input.
+enum class Until { Complete, Shown, Usable };
+
+void startUp(benchmark::State& state, const QString& dataDir, Until until) {
     for (auto _ : state) {
         auto appState = std::make_unique<AppState>();
         appState->DataDir = dataDir;
         auto dialogs = std::make_unique<QtDialogs>();
         auto windows = std::make_unique<WindowSet>(*appState, *dialogs);
-        windows->create();
+        windows->create(until == Until::Complete ? TForm1::StartMode::Complete
+                                                 : TForm1::StartMode::WindowFirst);
         windows->mainWindow()->show();
         QApplication::processEvents();
+        if (until == Until::Shown)
+            state.PauseTiming();
+        bool started = false;
+        windows->mainWindow()->whenStarted([&](bool) { started = true; });
+        while (!started)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         benchmark::DoNotOptimize(windows->mainWindow());
         // Closing the program is not part of its start.
-        state.PauseTiming();
+        if (until != Until::Shown)
+            state.PauseTiming();
         windows.reset();
         dialogs.reset();
         appState.reset();
@@ -52,14 +64,34 @@ void startUp(benchmark::State& state, const QString& dataDir) {
 }
 
 void BM_StartUpToShownMainWindow(benchmark::State& state) {
-    startUp(state, g_dataDir);
+    startUp(state, g_dataDir, Until::Complete);
 }
 BENCHMARK(BM_StartUpToShownMainWindow)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpAt200000Foods(benchmark::State& state) {
-    startUp(state, g_bigDataDir);
+    startUp(state, g_bigDataDir, Until::Complete);
 }
 BENCHMARK(BM_StartUpAt200000Foods)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFirstShown(benchmark::State& state) {
+    startUp(state, g_dataDir, Until::Shown);
+}
+BENCHMARK(BM_WindowFirstShown)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFirstShownAt200000Foods(benchmark::State& state) {
+    startUp(state, g_bigDataDir, Until::Shown);
+}
+BENCHMARK(BM_WindowFirstShownAt200000Foods)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFirstUsable(benchmark::State& state) {
+    startUp(state, g_dataDir, Until::Usable);
+}
+BENCHMARK(BM_WindowFirstUsable)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFirstUsableAt200000Foods(benchmark::State& state) {
+    startUp(state, g_bigDataDir, Until::Usable);
+}
+BENCHMARK(BM_WindowFirstUsableAt200000Foods)->Unit(benchmark::kMillisecond);
 
 void BM_BareQtWindow(benchmark::State& state) {
     for (auto _ : state) {
@@ -81,10 +113,11 @@ double childCpuSeconds() {
 }
 
 // Starts the program (or the bare window) as a user would and waits for it to end, which it
-// does once its window is shown.
-void runProcess(benchmark::State& state, const QString& program, const QStringList& arguments) {
+// does once its window is shown ("shown") or once it takes input ("usable").
+void runProcess(benchmark::State& state, const QString& program, const QStringList& arguments,
+                const QString& exitAfter) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VEXAMAT_EXIT_AFTER_START"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("VEXAMAT_EXIT_AFTER_START"), exitAfter);
     environment.insert(QStringLiteral("VEXAMAT_NO_SPLASH"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     double cpu = 0;
@@ -107,18 +140,26 @@ void runProcess(benchmark::State& state, const QString& program, const QStringLi
                                                   benchmark::Counter::kDefaults);
 }
 
-void BM_ProcessStartUp(benchmark::State& state) {
-    runProcess(state, QStringLiteral(VEXAMAT_PROGRAM), {QStringLiteral("--data"), g_dataDir});
+void BM_Process(benchmark::State& state, bool big, const char* exitAfter) {
+    runProcess(state, QStringLiteral(VEXAMAT_PROGRAM),
+               {QStringLiteral("--data"), big ? g_bigDataDir : g_dataDir},
+               QString::fromLatin1(exitAfter));
 }
-BENCHMARK(BM_ProcessStartUp)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_ProcessStartUpAt200000Foods(benchmark::State& state) {
-    runProcess(state, QStringLiteral(VEXAMAT_PROGRAM), {QStringLiteral("--data"), g_bigDataDir});
-}
-BENCHMARK(BM_ProcessStartUpAt200000Foods)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Process, shown, false, "shown")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Process, usable, false, "usable")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Process, shown_at_200000_foods, true, "shown")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Process, usable_at_200000_foods, true, "usable")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ProcessBareQtWindow(benchmark::State& state) {
-    runProcess(state, QStringLiteral(VEXAMAT_BARE_WINDOW), {});
+    runProcess(state, QStringLiteral(VEXAMAT_BARE_WINDOW), {}, QStringLiteral("shown"));
 }
 BENCHMARK(BM_ProcessBareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 

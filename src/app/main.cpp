@@ -67,21 +67,28 @@ int main(int argc, char* argv[]) {
     auto state = std::make_unique<vexamat::AppState>();
     state->DataDir = folder.path;
     vexamat::WindowSet windows(*state, dialogs);
-    if (windows.create() == vexamat::WindowSet::Result::Fatal)
+    // The window comes up at once; a large food table is read while it is shown.
+    if (windows.create(vexamat::TForm1::StartMode::WindowFirst) ==
+        vexamat::WindowSet::Result::Fatal)
         return 1;
     vexamat::TForm1* mainWindow = windows.mainWindow();
     mainWindow->show();
-    if (!registration.isEmpty())
-        mainWindow->registrationFiles().openGiven(registration);
-
-    // Lets a benchmark time the whole start from outside: the run ends once the window is up.
-    if (qEnvironmentVariableIsSet("VEXAMAT_EXIT_AFTER_START"))
+    // Lets a benchmark time the start from outside: the run ends once the window is shown
+    // ("shown") or once the start is over and the window takes input (any other value).
+    const QByteArray exitAfterStart = qgetenv("VEXAMAT_EXIT_AFTER_START");
+    if (exitAfterStart == "shown")
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    if (!screenshot.isEmpty()) {
-        QTimer::singleShot(200, mainWindow, [mainWindow, screenshot] {
-            const bool saved = mainWindow->grab().save(screenshot);
-            QApplication::exit(saved ? 0 : 1);
-        });
-    }
+    mainWindow->whenStarted([&](bool) {
+        if (!registration.isEmpty())
+            mainWindow->registrationFiles().openGiven(registration);
+        if (!exitAfterStart.isEmpty())
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        if (!screenshot.isEmpty()) {
+            QTimer::singleShot(200, mainWindow, [mainWindow, screenshot] {
+                const bool saved = mainWindow->grab().save(screenshot);
+                QApplication::exit(saved ? 0 : 1);
+            });
+        }
+    });
     return app.exec();
 }

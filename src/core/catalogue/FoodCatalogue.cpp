@@ -2,12 +2,16 @@
 
 #include "core/catalogue/FoodTable.h"
 #include "core/catalogue/FoodTableRow.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/catalogue/VexamatDatabase.h"
 #include "core/text/SwedishText.h"
 
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <bit>
@@ -86,6 +90,16 @@ void permute(std::vector<FoodRecord>& read, std::vector<std::size_t>& order) {
 } // namespace
 
 std::vector<FoodRecord> FoodCatalogue::readTable(const FoodTable& table, bool withGroup) {
+    return readFoods(
+        [&table](const QStringList& fields,
+                 const std::function<void(const FoodTableRow& row)>& visit) {
+            table.scan(fields, visit);
+        },
+        std::size_t(std::max(0, table.count())), withGroup);
+}
+
+std::vector<FoodRecord> FoodCatalogue::readFoods(const Scan& scan, std::size_t expected,
+                                                 bool withGroup) {
     QStringList fields{QStringLiteral("Kod"), QStringLiteral("Livsmedel"), QStringLiteral("Enhet"),
                        QStringLiteral("Portionsstorlek")};
     if (withGroup)
@@ -93,14 +107,14 @@ std::vector<FoodRecord> FoodCatalogue::readTable(const FoodTable& table, bool wi
     // One plain pass over the table; the name order is made here, with each name's sort key
     // worked out once, rather than through the name index and a second sort.
     std::vector<FoodRecord> read;
-    read.reserve(std::size_t(std::max(0, table.count())));
+    read.reserve(expected);
     // The weights as three big-endian bytes each, so that keys compare with memcmp.
     std::string keys;
     std::vector<std::size_t> keyStart{0};
     keyStart.reserve(read.capacity() + 1);
     std::u32string weights;
     SharedTexts shared;
-    table.scan(fields, [&](const FoodTableRow& r) {
+    scan(fields, [&](const FoodTableRow& r) {
         FoodRecord& f = read.emplace_back();
         f.kod = r.text(0).left(FoodRecord::kKodLength);
         const QString name = r.text(1);
@@ -182,10 +196,19 @@ void FoodCatalogue::addSorted(QStringList& list, const QString& item, int firstC
     list.insert(at, item);
 }
 
+QStringList FoodCatalogue::groupListOf(const std::vector<FoodRecord>& foods) {
+    QStringList list{kGroupHeading};
+    addSorted(list, QStringLiteral("Bröd"), 1);
+    QStringList groups;
+    groups.reserve(qsizetype(foods.size()));
+    for (const FoodRecord& f : foods)
+        groups << f.grupp1;
+    return sortedList(list, groups, 1);
+}
+
 bool FoodCatalogue::LoadCatalogue(const FoodTable& livtab100, const FoodTable& fabrikant,
                                   const FoodTable& egna, QString* error) {
-    groupList = QStringList{kGroupHeading};
-    addSorted(groupList, QStringLiteral("Bröd"), 1);
+    groupList = groupListOf({});
     const auto failed = [error](const FoodTable& t) {
         if (error)
             *error = t.problem().isEmpty()
@@ -198,11 +221,7 @@ bool FoodCatalogue::LoadCatalogue(const FoodTable& livtab100, const FoodTable& f
     MainFoods = readTable(livtab100, true);
     if (!livtab100.problem().isEmpty())
         return failed(livtab100);
-    QStringList groups;
-    groups.reserve(qsizetype(MainFoods.size()));
-    for (const FoodRecord& f : MainFoods)
-        groups << f.grupp1;
-    groupList = sortedList(groupList, groups, 1);
+    groupList = groupListOf(MainFoods.records());
     FoodCount[0] = int(MainFoods.size());
     if (!fabrikant.isOpen())
         return failed(fabrikant);
@@ -238,6 +257,11 @@ bool FoodCatalogue::LoadDabas(const FoodTable& dabas, QString* error) {
         if (error)
             *error = QStringLiteral("Tabellen %1 kan inte läsas.").arg(dabas.name());
     }
+    setBrandList();
+    return ok;
+}
+
+void FoodCatalogue::setBrandList() {
     DabasCount = int(DabasFoods.size());
     QStringList brands;
     brands.reserve(qsizetype(DabasFoods.size()));
@@ -245,6 +269,96 @@ bool FoodCatalogue::LoadDabas(const FoodTable& dabas, QString* error) {
         brands << f.grupp1;
     brandList = sortedList(brandList, brands, 0);
     DabasLoaded = true;
+}
+
+namespace {
+
+// The rows to make room for; 0 when they cannot be counted (the read then tells why).
+std::size_t rowCount(sqlite3* handle, const QString& table) {
+    const QByteArray sql =
+        QStringLiteral("SELECT count(*) FROM %1").arg(TableSchema::quoted(table)).toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    std::size_t count = 0;
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        count = std::size_t(std::max<sqlite3_int64>(0, sqlite3_column_int64(statement, 0)));
+    sqlite3_finalize(statement);
+    return count;
+}
+
+} // namespace
+
+CatalogueRead FoodCatalogue::readTables(const QString& databasePath,
+                                        const std::atomic<bool>& cancel) {
+    CatalogueRead read;
+    const std::pair<CatalogueRead::Table*, QString> tables[] = {
+        {&read.livtab100, TableSchema::Livtab100},
+        {&read.fabrikant, TableSchema::Fabrikant},
+        {&read.egna, TableSchema::Egna},
+        {&read.dabas, TableSchema::Dabas}};
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK) {
+        const QString message =
+            QString::fromUtf8(handle ? sqlite3_errmsg(handle) : "out of memory");
+        for (const auto& [table, name] : tables)
+            table->problem = VexamatDatabase::readFailure(databasePath, name, message);
+        sqlite3_close(handle);
+        return read;
+    }
+    // As on every connection of the program: a missing column is an error, not a text.
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    for (const auto& [table, name] : tables) {
+        if (cancel.load(std::memory_order_relaxed))
+            break;
+        QString failure;
+        const QString tableName = name;
+        table->foods = readFoods(
+            [&](const QStringList& fields,
+                const std::function<void(const FoodTableRow& row)>& visit) {
+                failure = FoodTable::scan(handle, tableName, fields, visit, &cancel);
+            },
+            rowCount(handle, name), table == &read.livtab100 || table == &read.dabas);
+        if (!failure.isEmpty())
+            table->problem = VexamatDatabase::readFailure(databasePath, name, failure);
+    }
+    if (read.livtab100.problem.isEmpty())
+        read.groupList = groupListOf(read.livtab100.foods);
+    sqlite3_close(handle);
+    return read;
+}
+
+bool FoodCatalogue::LoadCatalogue(CatalogueRead& read, QString* error) {
+    const auto failed = [error](const CatalogueRead::Table& t) {
+        if (error)
+            *error = t.problem;
+        return false;
+    };
+    groupList = groupListOf({});
+    MainFoods = std::move(read.livtab100.foods);
+    if (!read.livtab100.problem.isEmpty())
+        return failed(read.livtab100);
+    groupList = read.groupList;
+    FoodCount[0] = int(MainFoods.size());
+    FabrikantFoods = std::move(read.fabrikant.foods);
+    FoodCount[1] = int(FabrikantFoods.size());
+    if (!read.fabrikant.problem.isEmpty())
+        return failed(read.fabrikant);
+    EgnaFoods = std::move(read.egna.foods);
+    FoodCount[2] = int(EgnaFoods.size());
+    if (!read.egna.problem.isEmpty())
+        return failed(read.egna);
+    return true;
+}
+
+bool FoodCatalogue::LoadDabas(CatalogueRead& read, QString* error) {
+    DabasFoods = std::move(read.dabas.foods);
+    const bool ok = read.dabas.problem.isEmpty();
+    if (!ok && error)
+        *error = read.dabas.problem;
+    setBrandList();
     return ok;
 }
 

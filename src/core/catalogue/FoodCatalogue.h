@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogue/CatalogueRead.h"
 #include "core/catalogue/FoodRecord.h"
 #include "core/catalogue/FoodSection.h"
 
@@ -7,11 +8,14 @@
 #include <QStringList>
 
 #include <array>
+#include <atomic>
+#include <functional>
 #include <vector>
 
 namespace vexamat {
 
 class FoodTable;
+class FoodTableRow;
 
 // The in-memory catalogue: a summary of every food of the four food tables, in name order,
 // and the recipe indexes. The arrays grow to hold a table of any size.
@@ -43,11 +47,25 @@ public:
     // Reads dabas and builds the brand list; DabasLoaded is set also after an error.
     bool LoadDabas(const FoodTable& dabas, QString* error);
 
+    // Reads livtab100, fabrikant, egna and dabas on a connection of its own, so that it may
+    // run on another thread; stops early once cancel is set. The tables were opened (their
+    // fields checked) before.
+    static CatalogueRead readTables(const QString& databasePath, const std::atomic<bool>& cancel);
+    // Put a read in place as the two above with the tables, with the same messages.
+    bool LoadCatalogue(CatalogueRead& read, QString* error);
+    bool LoadDabas(CatalogueRead& read, QString* error);
+
     // Makes the table's text form of a number: decimal comma, no needless decimals.
     static QString portionText(const QVariant& value);
 
 private:
+    using Scan = std::function<void(const QStringList& fields,
+                                    const std::function<void(const FoodTableRow& row)>& visit)>;
     static std::vector<FoodRecord> readTable(const FoodTable& table, bool withGroup);
+    static std::vector<FoodRecord> readFoods(const Scan& scan, std::size_t expected,
+                                             bool withGroup);
+    static QStringList groupListOf(const std::vector<FoodRecord>& foods);
+    void setBrandList();
     static void addSorted(QStringList& list, const QString& item, int firstCompared);
     // The list with the items it lacks added in sorted place (see addSorted), in one sort.
     static QStringList sortedList(QStringList list, const QStringList& items, int firstCompared);

@@ -210,32 +210,41 @@ void FoodTable::scan(const QStringList& fields,
                               QSqlError::ConnectionError));
         return;
     }
+    const QString failure = scan(handle, m_table, fields, visit);
+    if (!failure.isEmpty())
+        noteFailure(QSqlError(QString(), failure, QSqlError::StatementError));
+}
+
+QString FoodTable::scan(sqlite3* handle, const QString& table, const QStringList& fields,
+                        const std::function<void(const FoodTableRow& row)>& visit,
+                        const std::atomic<bool>* cancel) {
     QStringList quotedFields;
     for (const QString& f : fields)
         quotedFields << TableSchema::quoted(f);
     // In stored order, so that passes over the same rows line up.
     const QByteArray sql =
         QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-            .arg(quotedFields.join(QStringLiteral(", ")), TableSchema::quoted(m_table))
+            .arg(quotedFields.join(QStringLiteral(", ")), TableSchema::quoted(table))
             .toUtf8();
-    const auto failed = [&] {
-        noteFailure(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(handle)),
-                              QSqlError::StatementError));
-    };
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) !=
         SQLITE_OK) {
-        failed();
+        const QString failure = QString::fromUtf8(sqlite3_errmsg(handle));
         sqlite3_finalize(statement);
-        return;
+        return failure;
     }
     const FoodTableRow row(statement);
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW)
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            break;
         visit(row);
-    if (step != SQLITE_DONE)
-        failed();
+    }
+    const QString failure = step == SQLITE_DONE || step == SQLITE_ROW
+                                ? QString()
+                                : QString::fromUtf8(sqlite3_errmsg(handle));
     sqlite3_finalize(statement);
+    return failure;
 }
 
 std::pair<qint64, qint64> FoodTable::changeStamp() const {

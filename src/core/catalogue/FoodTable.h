@@ -10,9 +10,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
+
+struct sqlite3;
 
 namespace vexamat {
 
@@ -47,6 +50,11 @@ public:
     // Qt SQL's copying of every value costs most of such a pass.
     void scan(const QStringList& fields,
               const std::function<void(const FoodTableRow& row)>& visit) const;
+    // The same pass over a table on any SQLite connection, also one of another thread; it
+    // stops early once cancel is set. SQLite's message when the read failed, else empty.
+    static QString scan(sqlite3* handle, const QString& table, const QStringList& fields,
+                        const std::function<void(const FoodTableRow& row)>& visit,
+                        const std::atomic<bool>* cancel = nullptr);
     int count() const;
     // Whole columns of the fields, the same rows in each, kept between calls while the
     // database is unchanged; empty when the table could not be read (see problem()).

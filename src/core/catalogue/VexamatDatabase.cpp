@@ -211,8 +211,13 @@ sqlite3* VexamatDatabase::nativeHandle(const QSqlDatabase& db) {
 
 QString VexamatDatabase::readFailure(const QSqlDatabase& db, const QString& table,
                                      const QSqlError& error) {
+    return readFailure(db.databaseName(), table, error.text());
+}
+
+QString VexamatDatabase::readFailure(const QString& path, const QString& table,
+                                     const QString& message) {
     return QStringLiteral("Databasen %1 kan inte läsas (tabellen %2): %3")
-        .arg(db.databaseName(), table, error.text());
+        .arg(path, table, message);
 }
 
 } // namespace vexamat

@@ -50,6 +50,7 @@ public:
     // "Databasen … kan inte läsas (tabellen …): …" for a query on the table that failed.
     static QString readFailure(const QSqlDatabase& db, const QString& table,
                                const QSqlError& error);
+    static QString readFailure(const QString& path, const QString& table, const QString& message);
 
 private:
     bool openConnection(const QString& path, QString* error);

@@ -25,6 +25,7 @@
 #include "ui/analysis/TFormSalt.h"
 #include "ui/analysis/TFormVisaNv.h"
 #include "ui/analysis/TFormsiffror.h"
+#include "ui/app/CatalogueLoader.h"
 #include "ui/app/MainLayout.h"
 #include "ui/app/MainMenu.h"
 #include "ui/app/TFormHelp.h"
@@ -60,6 +61,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -324,7 +326,7 @@ void TForm1::connectMenu() {
             [search, searchShortcut] { searchShortcut->setEnabled(!search->isVisible()); });
 }
 
-TForm1::StartupResult TForm1::FormCreate() {
+TForm1::StartupResult TForm1::FormCreate(StartMode mode) {
     // 1-3: flags and defaults.
     m_state.AddHintPending = true;
     m_state.StartingUp = true;
@@ -332,21 +334,20 @@ TForm1::StartupResult TForm1::FormCreate() {
     m_state.catalogue.DabasLoaded = false;
     m_state.MealCopied = false;
 
-    // 4 and 9: the tables stay open for the whole run; the catalogue is read from them while
-    // the database's check for damage runs beside it, and is trusted only once it passed.
+    // 4 and 9: the tables stay open for the whole run; the catalogue is read from them on a
+    // thread of its own while the database's check for damage runs beside it, and is trusted
+    // only once the check passed.
     QString error;
-    const bool loaded =
-        m_state.openTables(&error, VexamatDatabase::Check::InBackground) &&
-        m_state.catalogue.LoadCatalogue(m_state.livtab100, m_state.fabrikant, m_state.egna, &error);
-    // A damaged file is named as such, even where reading it failed first.
-    if (!m_state.database.finishCheck(&error) || !loaded) {
+    if (!m_state.openTables(&error, VexamatDatabase::Check::InBackground)) {
+        // A damaged file is named as such, even where opening it failed first.
+        m_state.database.finishCheck(&error);
         m_dialogs.message(this, error, Dialogs::Icon::Error);
-        return StartupResult::Stopped;
+        return stopStart();
     }
-    m_picker->fillGroups();
-    // 5: the recipe indexes, so that a search lists the recipes.
-    if (!RecipeIndex::LoadRecipeIndex(m_state.database, m_state.catalogue, &error))
-        m_dialogs.message(this, error, Dialogs::Icon::Warning);
+    m_catalogueLoader = std::make_unique<CatalogueLoader>();
+    m_catalogueLoader->start(m_state.database.path());
+    if (mode == StartMode::Complete && !putCatalogueInPlace())
+        return stopStart();
 
     // 6: the current meal; the need stays 100 until the norm window reads its table.
     m_state.CurrentMealName = MealName(0);
@@ -364,7 +365,7 @@ TForm1::StartupResult TForm1::FormCreate() {
     }
     if (names.status != NutrientNames::ReadStatus::Ok) {
         m_dialogs.message(this, names.message, Dialogs::Icon::Error);
-        return StartupResult::Stopped;
+        return stopStart();
     }
 
     // 10-12: an empty registration, the meal view.
@@ -375,13 +376,75 @@ TForm1::StartupResult TForm1::FormCreate() {
     readInitDir();
     readPassword();
 
-    // 16: DABAS.
-    if (!m_state.catalogue.LoadDabas(m_state.dabas, &error))
-        m_dialogs.message(this, error, Dialogs::Icon::Error);
-    m_picker->fillBrands();
-    StatusBar1->showMessage(QStringLiteral("%1 artiklar").arg(m_state.catalogue.DabasCount));
+    if (mode == StartMode::Complete) {
+        putDabasInPlace();
+        finishStart(true);
+    } else {
+        // The window is shown while the foods are read; it takes input once they are in.
+        m_central->setEnabled(false);
+        menuBar()->setEnabled(false);
+        StatusBar1->showMessage(QStringLiteral("Läser livsmedelstabellerna …"));
+        connect(m_catalogueLoader.get(), &CatalogueLoader::finished, this, [this] {
+            const bool read = putCatalogueInPlace();
+            if (read)
+                putDabasInPlace();
+            else
+                StatusBar1->clearMessage();
+            m_central->setEnabled(true);
+            menuBar()->setEnabled(true);
+            finishStart(read);
+        });
+    }
     m_grid->RefreshMealGrid();
     return StartupResult::Ok;
+}
+
+bool TForm1::putCatalogueInPlace() {
+    m_read = std::make_unique<CatalogueRead>(m_catalogueLoader->take());
+    QString error;
+    const bool loaded = m_state.catalogue.LoadCatalogue(*m_read, &error);
+    // A damaged file is named as such, even where reading it failed first.
+    if (!m_state.database.finishCheck(&error) || !loaded) {
+        m_dialogs.message(this, error, Dialogs::Icon::Error);
+        m_read.reset();
+        return false;
+    }
+    m_picker->fillGroups();
+    // 5: the recipe indexes, so that a search lists the recipes.
+    if (!RecipeIndex::LoadRecipeIndex(m_state.database, m_state.catalogue, &error))
+        m_dialogs.message(this, error, Dialogs::Icon::Warning);
+    return true;
+}
+
+void TForm1::putDabasInPlace() {
+    // 16: DABAS.
+    QString error;
+    if (!m_state.catalogue.LoadDabas(*m_read, &error))
+        m_dialogs.message(this, error, Dialogs::Icon::Error);
+    m_read.reset();
+    m_picker->fillBrands();
+    StatusBar1->showMessage(QStringLiteral("%1 artiklar").arg(m_state.catalogue.DabasCount));
+}
+
+TForm1::StartupResult TForm1::stopStart() {
+    m_catalogueLoader.reset();
+    finishStart(false);
+    return StartupResult::Stopped;
+}
+
+void TForm1::finishStart(bool complete) {
+    m_started = true;
+    m_startComplete = complete;
+    const auto steps = std::exchange(m_whenStarted, {});
+    for (const auto& step : steps)
+        step(complete);
+}
+
+void TForm1::whenStarted(std::function<void(bool complete)> step) {
+    if (m_started)
+        step(m_startComplete);
+    else
+        m_whenStarted.push_back(std::move(step));
 }
 
 void TForm1::buildRefreshList() {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,8 @@ class QToolButton;
 namespace vexamat {
 
 struct AppState;
+class CatalogueLoader;
+struct CatalogueRead;
 class Dialogs;
 class FoodPickerPanel;
 class MainMenu;
@@ -37,13 +40,19 @@ class TForm1 : public QMainWindow, public MainWindowUpdates {
     Q_OBJECT
 public:
     enum class StartupResult { Ok, Stopped, Fatal };
+    // Complete: the start-up reads the food tables before it returns. WindowFirst: they are
+    // read while the window is shown, which takes input once they are in.
+    enum class StartMode { Complete, WindowFirst };
 
     TForm1(AppState& state, Windows& windows, Dialogs& dialogs);
     ~TForm1() override;
 
     // The start-up sequence; Stopped: a fault was shown and the later steps did not run;
     // Fatal: the program must end at once.
-    StartupResult FormCreate();
+    StartupResult FormCreate(StartMode mode = StartMode::Complete);
+    // Runs step once the start-up is over (at once when it is), with complete false when it
+    // stopped at a fault: for what needs the food tables in place.
+    void whenStarted(std::function<void(bool complete)> step);
     // Puts every result view into the order Recalculate refreshes them; called once every
     // window exists.
     void buildRefreshList();
@@ -76,6 +85,10 @@ protected:
 
 private:
     void createControls();
+    bool putCatalogueInPlace();
+    void putDabasInPlace();
+    StartupResult stopStart();
+    void finishStart(bool complete);
     void createWindowButtons(QLayout* into);
     // The food lookup window closes on a click in the main window when it is set to.
     void hideFoodLookup();
@@ -109,6 +122,11 @@ private:
     std::unique_ptr<RegistrationFiles> m_registrationFiles;
     std::unique_ptr<MealRecipeTools> m_mealTools;
     std::vector<ResultView*> m_views;
+    std::unique_ptr<CatalogueLoader> m_catalogueLoader;
+    std::unique_ptr<CatalogueRead> m_read; // between the main tables and DABAS
+    bool m_started = false;
+    bool m_startComplete = false;
+    std::vector<std::function<void(bool complete)>> m_whenStarted;
 
     std::array<QToolButton*, 9> mealButtons{}; // SpeedButton1..4, SpeedButton12..16
     QButtonGroup* mealButtonGroup = nullptr;

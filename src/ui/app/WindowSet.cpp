@@ -69,7 +69,7 @@ template <typename W> void WindowSet::create(W*& slot) {
     m_owned.push_back(std::move(window));
 }
 
-WindowSet::Result WindowSet::create() {
+WindowSet::Result WindowSet::create(TForm1::StartMode mode) {
     auto loading = std::make_unique<TFormLadda>();
     if (!qEnvironmentVariableIsSet("VEXAMAT_NO_SPLASH")) {
         loading->show();
@@ -77,7 +77,7 @@ WindowSet::Result WindowSet::create() {
         QApplication::processEvents();
     }
     create(m_windows.Form1);
-    const TForm1::StartupResult startup = m_windows.Form1->FormCreate();
+    const TForm1::StartupResult startup = m_windows.Form1->FormCreate(mode);
     if (startup == TForm1::StartupResult::Fatal)
         return Result::Fatal;
     create(m_windows.FormDygn);
@@ -126,8 +126,11 @@ WindowSet::Result WindowSet::create() {
     create(m_windows.FormKetogen);
     create(m_windows.FormMailIndy);
     m_windows.Form1->buildRefreshList();
-    if (startup == TForm1::StartupResult::Ok)
-        m_windows.Form1->registrationFiles().recovery().offerRestore();
+    TForm1* mainWindow = m_windows.Form1;
+    mainWindow->whenStarted([mainWindow](bool complete) {
+        if (complete)
+            mainWindow->registrationFiles().recovery().offerRestore();
+    });
     return startup == TForm1::StartupResult::Ok ? Result::Ok : Result::Stopped;
 }
 

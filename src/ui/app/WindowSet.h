@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Windows.h"
+#include "ui/app/TForm1.h"
 
 #include <QObject>
 
@@ -22,8 +23,9 @@ public:
     WindowSet& operator=(const WindowSet&) = delete;
 
     // Shows the loading window, creates the windows (the main window's start-up first)
-    // and closes the loading window. Fatal: the program must end.
-    Result create();
+    // and closes the loading window. Fatal: the program must end. With WindowFirst the food
+    // tables are still being read when it returns (see TForm1::whenStarted).
+    Result create(TForm1::StartMode mode = TForm1::StartMode::Complete);
 
     Windows& windows() { return m_windows; }
     TForm1* mainWindow() const { return m_windows.Form1; }

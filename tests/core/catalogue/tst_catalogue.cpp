@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+
 using namespace vexamat;
 
 namespace {
@@ -25,6 +27,14 @@ struct Tables {
         dabas.open(nullptr);
     }
 };
+
+QStringList lines(const FoodSection& section) {
+    QStringList out;
+    for (const FoodRecord& f : section)
+        out << QStringList{f.kod, f.livsmedel, f.enhet, f.portionsstorlek, f.grupp1, f.upperName}
+                   .join(QLatin1Char('|'));
+    return out;
+}
 
 } // namespace
 
@@ -161,6 +171,46 @@ private Q_SLOTS:
             FoodSearch::FilterByGroup(m_catalogue, QStringLiteral(" Livsmedelsgrupper"), &list));
         QCOMPARE(list.size(), 0);
         QVERIFY(!FoodSearch::FilterByGroup(m_catalogue, QString(), &list));
+    }
+
+    // The read the program makes on a thread of its own, on a connection of its own.
+    void aReadOfItsOwnGivesTheSameCatalogue() {
+        const std::atomic<bool> cancel{false};
+        CatalogueRead read = FoodCatalogue::readTables(m_db.path(), cancel);
+        FoodCatalogue catalogue;
+        QString error;
+        QVERIFY2(catalogue.LoadCatalogue(read, &error), qPrintable(error));
+        QVERIFY2(catalogue.LoadDabas(read, &error), qPrintable(error));
+        QCOMPARE(lines(catalogue.MainFoods), lines(m_catalogue.MainFoods));
+        QCOMPARE(lines(catalogue.FabrikantFoods), lines(m_catalogue.FabrikantFoods));
+        QCOMPARE(lines(catalogue.EgnaFoods), lines(m_catalogue.EgnaFoods));
+        QCOMPARE(lines(catalogue.DabasFoods), lines(m_catalogue.DabasFoods));
+        QCOMPARE(catalogue.groupList, m_catalogue.groupList);
+        QCOMPARE(catalogue.brandList, m_catalogue.brandList);
+        QCOMPARE(catalogue.FoodCount, m_catalogue.FoodCount);
+        QCOMPARE(catalogue.DabasCount, m_catalogue.DabasCount);
+    }
+
+    void aReadThatFailsNamesTheFileAndTheTable() {
+        const QString missing = m_dir.filePath(QStringLiteral("finns-inte.db"));
+        const std::atomic<bool> cancel{false};
+        CatalogueRead read = FoodCatalogue::readTables(missing, cancel);
+        FoodCatalogue catalogue;
+        QString error;
+        QVERIFY(!catalogue.LoadCatalogue(read, &error));
+        QVERIFY2(
+            error.startsWith(
+                QStringLiteral("Databasen %1 kan inte läsas (tabellen livtab100)").arg(missing)),
+            qPrintable(error));
+        QVERIFY(catalogue.MainFoods.empty());
+        QCOMPARE(catalogue.groupList, (QStringList{FoodCatalogue::kGroupHeading, "Bröd"}));
+    }
+
+    void aCancelledReadStopsEarly() {
+        const std::atomic<bool> cancel{true};
+        const CatalogueRead read = FoodCatalogue::readTables(m_db.path(), cancel);
+        QVERIFY(read.livtab100.foods.empty());
+        QVERIFY(read.dabas.foods.empty());
     }
 
     void largeTablesLoadWhole() {

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 using namespace vexamat;
 
 namespace {
@@ -309,6 +311,68 @@ private Q_SLOTS:
         QVERIFY2(dialogs.messages.first().contains(mentions), qPrintable(dialogs.messages.first()));
         QVERIFY(windows.mainWindow());
         QVERIFY(windows.windows().FormMailIndy); // every window still exists
+    }
+
+    void windowFirstTakesInputOnceTheFoodsAreIn() {
+        TempDataFolder data;
+        auto state = std::make_unique<AppState>();
+        state->DataDir = data.path();
+        ScriptedDialogs dialogs;
+        WindowSet windows(*state, dialogs);
+        QCOMPARE(windows.create(TForm1::StartMode::WindowFirst), WindowSet::Result::Ok);
+        TForm1* form = windows.mainWindow();
+        form->show();
+        // Until the read is in, the window shows but takes no input.
+        auto* search = child<QLineEdit>(form, QStringLiteral("Edit1"));
+        QVERIFY(!search->isEnabled());
+        QVERIFY(!form->menuBar()->isEnabled());
+        int started = 0;
+        bool complete = false;
+        form->whenStarted([&](bool c) {
+            ++started;
+            complete = c;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(started, 1, 10000);
+        QVERIFY(complete);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('\n')));
+        QVERIFY(search->isEnabled());
+        QVERIFY(form->menuBar()->isEnabled());
+        QVERIFY(state->catalogue.DabasLoaded);
+        auto* groups = child<QComboBox>(form, QStringLiteral("ComboBoxSLVgrupp"));
+        QVERIFY(groups->findText(QStringLiteral("Frukt, bär")) > 0);
+        // A search finds the foods read on the other thread.
+        search->setFocus();
+        typeText(search, QStringLiteral("mjölk"));
+        auto* list = child<QListView>(form, QStringLiteral("ListBoxLivs"));
+        QTRY_VERIFY(lineCount(list) > 10);
+        for (int row = 0; row < lineCount(list); ++row)
+            QVERIFY2(lineText(list, row).contains(QStringLiteral("mjölk"), Qt::CaseInsensitive) ||
+                         lineText(list, row).startsWith(QLatin1Char(' ')),
+                     qPrintable(lineText(list, row)));
+        // A step asked for afterwards runs at once.
+        form->whenStarted([&](bool) { ++started; });
+        QCOMPARE(started, 2);
+    }
+
+    void windowFirstReportsADamagedDatabaseOnceTheReadIsOver() {
+        TempDataFolder data;
+        data.write(VexamatDatabase::kFileName, withDamagedMiddlePage(VexamatDatabase::kFileName));
+        auto state = std::make_unique<AppState>();
+        state->DataDir = data.path();
+        ScriptedDialogs dialogs;
+        WindowSet windows(*state, dialogs);
+        QCOMPARE(windows.create(TForm1::StartMode::WindowFirst), WindowSet::Result::Ok);
+        TForm1* form = windows.mainWindow();
+        form->show();
+        std::optional<bool> complete;
+        form->whenStarted([&](bool c) { complete = c; });
+        QTRY_VERIFY_WITH_TIMEOUT(complete.has_value(), 10000);
+        QVERIFY(!*complete);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages.first().contains(QStringLiteral("skadad")),
+                 qPrintable(dialogs.messages.first()));
+        // The window stays, and takes input for what needs no foods.
+        QVERIFY(form->menuBar()->isEnabled());
     }
 };
 
