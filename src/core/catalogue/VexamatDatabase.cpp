@@ -45,8 +45,9 @@ bool VexamatDatabase::openConnection(const QString& path, QString* error) {
 
 namespace {
 
-// SQLite's quick check on a connection of its own, so that it may run on another thread.
-QStringList quickCheck(const QString& path) {
+// SQLite's quick check on a connection of its own, so that it may run on another thread; run
+// shows the connection to close(), which may stop it.
+template <typename Run> QStringList quickCheck(const QString& path, std::shared_ptr<Run> run) {
     sqlite3* handle = nullptr;
     QStringList lines;
     if (sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr) !=
@@ -55,6 +56,18 @@ QStringList quickCheck(const QString& path) {
         sqlite3_close(handle);
         return lines;
     }
+    {
+        const std::lock_guard lock(run->mutex);
+        if (run->stopped) {
+            sqlite3_close(handle);
+            return lines;
+        }
+        run->handle = handle;
+    }
+    const auto done = [&] {
+        const std::lock_guard lock(run->mutex);
+        run->handle = nullptr;
+    };
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &statement, nullptr);
     while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -65,6 +78,7 @@ QStringList quickCheck(const QString& path) {
     if (rc != SQLITE_DONE)
         lines << QString::fromUtf8(sqlite3_errmsg(handle));
     sqlite3_finalize(statement);
+    done();
     sqlite3_close(handle);
     return lines;
 }
@@ -96,7 +110,8 @@ bool VexamatDatabase::open(const QString& path, QString* error, Check check) {
         return false;
     }
     // A damaged page would otherwise be read as fewer foods or other values, without a word.
-    m_check = std::async(std::launch::async, quickCheck, path);
+    m_checkRun = std::make_shared<CheckRun>();
+    m_check = std::async(std::launch::async, quickCheck<CheckRun>, path, m_checkRun);
     if (check == Check::InBackground)
         return true;
     if (!finishCheck(error)) {
@@ -143,9 +158,18 @@ bool VexamatDatabase::createTable(const QString& table, QString* error) {
 }
 
 void VexamatDatabase::close() {
-    if (m_check.valid())
+    if (m_check.valid()) {
+        // Closing (the program ending) does not wait for a check of a large file to finish.
+        {
+            const std::lock_guard lock(m_checkRun->mutex);
+            m_checkRun->stopped = true;
+            if (m_checkRun->handle)
+                sqlite3_interrupt(m_checkRun->handle);
+        }
         m_check.wait();
+    }
     m_check = {};
+    m_checkRun.reset();
     if (m_connection.isEmpty())
         return;
     {

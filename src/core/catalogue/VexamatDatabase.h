@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <future>
+#include <memory>
+#include <mutex>
 
 class QSqlError;
 struct sqlite3;
@@ -59,6 +61,13 @@ private:
     QString m_connection;
     QString m_path;
     std::future<QStringList> m_check; // the quick check's lines, while it runs in the background
+    // The check's connection while it runs, so that closing may stop it.
+    struct CheckRun {
+        std::mutex mutex;
+        sqlite3* handle = nullptr;
+        bool stopped = false;
+    };
+    std::shared_ptr<CheckRun> m_checkRun;
 };
 
 } // namespace vexamat

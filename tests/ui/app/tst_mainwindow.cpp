@@ -354,6 +354,24 @@ private Q_SLOTS:
         QCOMPARE(started, 2);
     }
 
+    void closingWhileTheFoodsAreReadEndsCleanly() {
+        TempDataFolder data;
+        auto state = std::make_unique<AppState>();
+        state->DataDir = data.path();
+        ScriptedDialogs dialogs;
+        auto windows = std::make_unique<WindowSet>(*state, dialogs);
+        QCOMPARE(windows->create(TForm1::StartMode::WindowFirst), WindowSet::Result::Ok);
+        bool started = false;
+        windows->mainWindow()->whenStarted([&](bool) { started = true; });
+        windows->mainWindow()->show();
+        QVERIFY(windows->mainWindow()->close());
+        windows.reset();
+        // The read that was under way tells nobody, and nothing is left to run.
+        QTest::qWait(50);
+        QVERIFY(!started);
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
     void windowFirstReportsADamagedDatabaseOnceTheReadIsOver() {
         TempDataFolder data;
         data.write(VexamatDatabase::kFileName, withDamagedMiddlePage(VexamatDatabase::kFileName));
