@@ -2,12 +2,19 @@
 
 #include "ui/app/TForm1.h"
 
+#include <QTest>
+
 namespace vexamat {
 
-MainWindowFixture::MainWindowFixture() : state(std::make_unique<AppState>()) {
+MainWindowFixture::MainWindowFixture(TForm1::StartMode mode) : state(std::make_unique<AppState>()) {
     state->DataDir = data.path();
     m_windows = std::make_unique<WindowSet>(*state, dialogs);
-    m_result = m_windows->create();
+    m_result = m_windows->create(mode);
+    if (mode == TForm1::StartMode::WindowFirst && m_result != WindowSet::Result::Fatal) {
+        bool started = false;
+        form()->whenStarted([&started](bool) { started = true; });
+        QTest::qWaitFor([&started] { return started; }, 10000);
+    }
 }
 
 MainWindowFixture::~MainWindowFixture() {

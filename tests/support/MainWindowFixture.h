@@ -9,13 +9,12 @@
 
 namespace vexamat {
 
-class TForm1;
-
 // The whole program started on a temporary copy of the default data, with scripted
 // dialogs: what a test drives like a user.
 class MainWindowFixture {
 public:
-    MainWindowFixture();
+    // WindowFirst starts as the program does, and waits until the foods are in.
+    explicit MainWindowFixture(TForm1::StartMode mode = TForm1::StartMode::Complete);
     ~MainWindowFixture();
 
     WindowSet::Result startResult() const { return m_result; }

@@ -524,7 +524,8 @@ void TForm1::nutrientSelectionChanged() {
 }
 
 void TForm1::showFoodGroup(const QString& group) {
-    m_picker->FilterByGroup(group);
+    // Asked for while the foods are still being read, the group is shown once they are in.
+    whenStarted([this, group](bool) { m_picker->FilterByGroup(group); });
 }
 
 void TForm1::clearFoodList() {

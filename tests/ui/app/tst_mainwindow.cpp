@@ -74,8 +74,14 @@ void putFood(AppState& state) {
 class TstMainWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void startsOnBreakfastOfDayOneShowingFruit_data() {
+        QTest::addColumn<TForm1::StartMode>("mode");
+        QTest::newRow("foods read first") << TForm1::StartMode::Complete;
+        QTest::newRow("window first, as the program starts") << TForm1::StartMode::WindowFirst;
+    }
     void startsOnBreakfastOfDayOneShowingFruit() {
-        MainWindowFixture f;
+        QFETCH(TForm1::StartMode, mode);
+        MainWindowFixture f(mode);
         QVERIFY(f.data.isValid());
         QCOMPARE(f.startResult(), WindowSet::Result::Ok);
         QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messages.join('\n')));
@@ -340,11 +346,14 @@ private Q_SLOTS:
         QVERIFY(state->catalogue.DabasLoaded);
         auto* groups = child<QComboBox>(form, QStringLiteral("ComboBoxSLVgrupp"));
         QVERIFY(groups->findText(QStringLiteral("Frukt, bär")) > 0);
+        // It comes up showing the fruits, as a start that reads the foods first does.
+        QCOMPARE(shownCompanions(form).size(), 100);
         // A search finds the foods read on the other thread.
         search->setFocus();
         typeText(search, QStringLiteral("mjölk"));
         auto* list = child<QListView>(form, QStringLiteral("ListBoxLivs"));
-        QTRY_VERIFY(lineCount(list) > 10);
+        QTRY_VERIFY(findLine(list, QStringLiteral("Ananas")) < 0);
+        QVERIFY(lineCount(list) > 10);
         for (int row = 0; row < lineCount(list); ++row)
             QVERIFY2(lineText(list, row).contains(QStringLiteral("mjölk"), Qt::CaseInsensitive) ||
                          lineText(list, row).startsWith(QLatin1Char(' ')),
