@@ -13,8 +13,9 @@ namespace vexamat {
 // dialogs: what a test drives like a user.
 class MainWindowFixture {
 public:
-    // WindowFirst starts as the program does, and waits until the foods are in.
-    explicit MainWindowFixture(TForm1::StartMode mode = TForm1::StartMode::Complete);
+    // By default as the program starts: the window first, the foods read meanwhile; the
+    // fixture waits until they are in.
+    explicit MainWindowFixture(TForm1::StartMode mode = TForm1::StartMode::WindowFirst);
     ~MainWindowFixture();
 
     WindowSet::Result startResult() const { return m_result; }
