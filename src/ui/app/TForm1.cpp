@@ -384,7 +384,9 @@ TForm1::StartupResult TForm1::FormCreate(StartMode mode) {
         m_central->setEnabled(false);
         menuBar()->setEnabled(false);
         StatusBar1->showMessage(QStringLiteral("Läser livsmedelstabellerna …"));
+        StatusBar1->show();
         connect(m_catalogueLoader.get(), &CatalogueLoader::finished, this, [this] {
+            StatusBar1->hide();
             const bool read = putCatalogueInPlace();
             if (read)
                 putDabasInPlace();

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -332,6 +333,9 @@ private Q_SLOTS:
         auto* search = child<QLineEdit>(form, QStringLiteral("Edit1"));
         QVERIFY(!search->isEnabled());
         QVERIFY(!form->menuBar()->isEnabled());
+        auto* status = child<QStatusBar>(form, QStringLiteral("StatusBar1"));
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->currentMessage(), QStringLiteral("Läser livsmedelstabellerna …"));
         int started = 0;
         bool complete = false;
         form->whenStarted([&](bool c) {
@@ -343,6 +347,7 @@ private Q_SLOTS:
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('\n')));
         QVERIFY(search->isEnabled());
         QVERIFY(form->menuBar()->isEnabled());
+        QVERIFY(!status->isVisible());
         QVERIFY(state->catalogue.DabasLoaded);
         auto* groups = child<QComboBox>(form, QStringLiteral("ComboBoxSLVgrupp"));
         QVERIFY(groups->findText(QStringLiteral("Frukt, bär")) > 0);
