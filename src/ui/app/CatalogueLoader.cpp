@@ -19,7 +19,8 @@ void CatalogueLoader::start(const QString& databasePath) {
     m_thread.reset(QThread::create(
         [this, databasePath] { m_read = FoodCatalogue::readTables(databasePath, m_cancel); }));
     connect(m_thread.get(), &QThread::finished, this, &CatalogueLoader::finished);
-    // Below the window's own thread, which is making and showing the windows meanwhile.
+    // Below the window's own thread, which makes and shows the windows meanwhile, where the
+    // system schedules by priority (Linux's ordinary threads do not).
     m_thread->start(QThread::LowestPriority);
 }
 
