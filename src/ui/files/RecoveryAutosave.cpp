@@ -5,9 +5,6 @@
 #include "core/files/RegistrationDocument.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindowUpdates.h"
-#include "ui/Windows.h"
-#include "ui/files/TFormInfo.h"
-#include "ui/norms/TFormInst.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,10 +13,10 @@
 
 namespace vexamat {
 
-RecoveryAutosave::RecoveryAutosave(AppState& state, Windows& windows, Dialogs& dialogs,
-                                   QWidget& form, MainWindowUpdates& updates,
+RecoveryAutosave::RecoveryAutosave(AppState& state, Dialogs& dialogs, QWidget& form,
+                                   MainWindowUpdates& updates,
                                    std::function<bool()> hasUnsavedChanges)
-    : m_state(state), m_windows(windows), m_dialogs(dialogs), m_form(form), m_updates(updates),
+    : m_state(state), m_dialogs(dialogs), m_form(form), m_updates(updates),
       m_hasUnsavedChanges(std::move(hasUnsavedChanges)) {
     m_writer.setMaxThreadCount(1);
     m_timer.setInterval(kIntervalMs);
@@ -65,12 +62,10 @@ void RecoveryAutosave::offerRestore() {
         if (m_dialogs.question(&m_form, kQuestion) == Dialogs::Answer::Yes) {
             const RegistrationFile::ReadResult read =
                 RecoveryFile::restore(found.contents, m_state);
-            if (m_windows.FormInfo)
-                m_windows.FormInfo->setNoteLines(found.contents.noteLines);
-            if (m_windows.FormInst) {
-                m_windows.FormInst->showWholeDayMode(m_state.settings.WholeDayMode);
-                m_windows.FormInst->showNormEnergyShares();
-            }
+            m_state.note.replace(found.contents.noteLines);
+            Q_EMIT m_state.events.noteReplaced();
+            m_state.showNormEnergyShares();
+            Q_EMIT m_state.events.settingsChanged();
             m_updates.Recalculate();
             if (read.status == RegistrationFile::Status::Failed) {
                 // What was read before the fault is shown; the file itself is kept aside.
@@ -100,8 +95,7 @@ void RecoveryAutosave::update() {
             discard();
         return;
     }
-    QByteArray bytes = RecoveryFile::encode(
-        m_state, m_windows.FormInfo ? m_windows.FormInfo->noteLines() : QStringList());
+    QByteArray bytes = RecoveryFile::encode(m_state, m_state.note.lines());
     if (bytes == m_written)
         return;
     m_written = bytes;

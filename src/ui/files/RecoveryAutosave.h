@@ -18,7 +18,6 @@ namespace vexamat {
 struct AppState;
 class Dialogs;
 class MainWindowUpdates;
-struct Windows;
 
 // Keeps the recovery file in the data folder in step with the registration while it has
 // unsaved changes, and offers at start what a run that ended unexpectedly left there. The
@@ -34,8 +33,8 @@ public:
 
     // All references are kept and must outlive this object. hasUnsavedChanges tells whether
     // the registration or its note has anything to save.
-    RecoveryAutosave(AppState& state, Windows& windows, Dialogs& dialogs, QWidget& form,
-                     MainWindowUpdates& updates, std::function<bool()> hasUnsavedChanges);
+    RecoveryAutosave(AppState& state, Dialogs& dialogs, QWidget& form, MainWindowUpdates& updates,
+                     std::function<bool()> hasUnsavedChanges);
     // Waits for a write in progress. The file stays: only a clean exit removes it.
     ~RecoveryAutosave() override;
 
@@ -58,7 +57,6 @@ private:
     void reportWriteFailure(const QString& error);
 
     AppState& m_state;
-    Windows& m_windows;
     Dialogs& m_dialogs;
     QWidget& m_form;
     MainWindowUpdates& m_updates;

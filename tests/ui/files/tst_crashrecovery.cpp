@@ -6,11 +6,11 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 #include "support/UserActions.h"
-#include "ui/app/TForm1.h"
+#include "ui/app/MainWindow.h"
 #include "ui/app/WindowSet.h"
+#include "ui/files/NoteWindow.h"
 #include "ui/files/RecoveryAutosave.h"
 #include "ui/files/RegistrationFiles.h"
-#include "ui/files/TFormInfo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,7 +57,7 @@ struct Started {
         windows = std::make_unique<WindowSet>(*state, dialogs);
     }
     WindowSet::Result start() { return windows->create(); }
-    TForm1* form() const { return windows->mainWindow(); }
+    MainWindow* form() const { return windows->mainWindow(); }
     ~Started() { windows.reset(); }
 
     ScriptedDialogs dialogs;
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(grid(program.form())->item(0, 0)->text(), food);
         QCOMPARE(program.form()->windowTitle(),
                  QStringLiteral("/hem/kalle/måndag.vexa   1.12.2026"));
-        QCOMPARE(program.windows->windows().FormInfo->noteLines(), QStringList{"Not"});
+        QCOMPARE(program.state->note.lines(), QStringList{"Not"});
         QVERIFY(program.form()->hasUnsavedChanges());
         // Kept until saved or the program ends cleanly.
         QVERIFY(QFile::exists(recovery));

@@ -5,10 +5,9 @@
 #include "core/text/TextCodec.h"
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/app/TForm1.h"
+#include "ui/app/MainWindow.h"
+#include "ui/files/NoteWindow.h"
 #include "ui/files/RegistrationFiles.h"
-#include "ui/files/TFormInfo.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,19 +20,19 @@ using namespace vexamat;
 
 namespace {
 
-void trigger(TForm1* form, const char* action) {
+void trigger(MainWindow* form, const char* action) {
     triggerAction(form, QString::fromLatin1(action));
 }
 
 // The registration files' clock and side files are set up through the main window's
 // RegistrationFiles: the one place these tests reach into the window.
-RegistrationFiles& registrationFiles(TForm1* form) {
+RegistrationFiles& registrationFiles(MainWindow* form) {
     return form->registrationFiles();
 }
 
 // Types the note into the information window, line by line.
 void typeNote(QWidget* info, const QStringList& lines) {
-    auto* memo = child<QPlainTextEdit>(info, QStringLiteral("MemoInfo"));
+    auto* memo = child<QPlainTextEdit>(info, QStringLiteral("noteEdit"));
     QVERIFY(memo);
     typeText(memo, lines.join(QLatin1Char('\n')));
 }
@@ -83,7 +82,7 @@ private Q_SLOTS:
         putFood(*f.state, 0, 1, 1, QStringLiteral("0_123"), 206, QStringLiteral("12:30"));
         f.state->norm.NormKind = QStringLiteral("standardnorm");
         f.state->norm.NormLabel = QStringLiteral("Kvinna 31-60 år");
-        typeNote(f.windows().FormInfo, {QStringLiteral("Kalle, 12 år")});
+        typeNote(f.windows().window<NoteWindow>(), {QStringLiteral("Kalle, 12 år")});
         QVERIFY(f.form()->hasUnsavedChanges());
 
         const QString chosen = f.data.filePath(QStringLiteral("kalle"));
@@ -132,7 +131,7 @@ private Q_SLOTS:
         f.state->norm.NormKind = QStringLiteral("egennorm");
         f.state->norm.NormLabel = QStringLiteral("Egen norm 2000 kcal");
         f.state->norm.ActiveNeed.fill(7.5f);
-        typeNote(f.windows().FormInfo, {"rad 1", "rad 2"});
+        typeNote(f.windows().window<NoteWindow>(), {"rad 1", "rad 2"});
         const QString vexa = f.data.filePath(QStringLiteral("kalle.vexa"));
         f.dialogs.queueFileName(vexa);
         trigger(f.form(), "SparaBerkning1");
@@ -150,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("egennorm"));
         QCOMPARE(g.state->norm.NormLabel, QStringLiteral("Egen norm 2000 kcal"));
         QCOMPARE(g.state->norm.ActiveNeed[71], 7.5f);
-        QCOMPARE(g.windows().FormInfo->noteLines(), (QStringList{"rad 1", "rad 2"}));
+        QCOMPARE(g.state->note.lines(), (QStringList{"rad 1", "rad 2"}));
         QVERIFY(!g.form()->hasUnsavedChanges());
         QCOMPARE(g.state->RegistrationTitle, vexa + "   D1");
         QCOMPARE(g.form()->windowTitle(), vexa + "   Egen norm 2000 kcal  /D1");
@@ -274,14 +273,14 @@ private Q_SLOTS:
         MainWindowFixture f;
         QVERIFY(!f.form()->hasUnsavedChanges());
         trigger(f.form(), "Extrainfo1");
-        QVERIFY(f.windows().FormInfo->isVisible());
-        typeNote(f.windows().FormInfo, {QStringLiteral("a")});
+        QVERIFY(f.windows().window<NoteWindow>()->isVisible());
+        typeNote(f.windows().window<NoteWindow>(), {QStringLiteral("a")});
         QVERIFY(f.form()->hasUnsavedChanges());
         // A new registration asks to save, and empties the note.
         f.dialogs.queueAnswer(Dialogs::Answer::No);
         trigger(f.form(), "Nyberkning1");
         QCOMPARE(f.dialogs.questions.size(), 1);
-        QVERIFY(f.windows().FormInfo->noteLines().isEmpty());
+        QVERIFY(f.state->note.lines().isEmpty());
         QVERIFY(!f.form()->hasUnsavedChanges());
     }
 };
