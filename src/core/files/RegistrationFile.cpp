@@ -131,6 +131,8 @@ void fillFoodRow(MealRow& row, const FoodLookup::Food& food, const ValueLine& v)
         row.enhetsvikt = v.unitWeight.isEmpty() ? food.portionsstorlek : TextToReal(v.unitWeight);
         row.altEnhet = food.altEnhet;
         row.altPort = food.altPort;
+        // Not in the file, but shown in the row's unit list as it was before saving.
+        row.avfall = food.avfall;
     } else {
         row.enhet = food.enhet;
         row.enhetsvikt = food.portionsstorlek;

@@ -1,4 +1,5 @@
 #include "core/AppState.h"
+#include "core/analysis/ResultChartBuilder.h"
 #include "core/files/RegistrationDocument.h"
 #include "core/registration/MealEditor.h"
 #include "core/registration/RegistrationSession.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <unistd.h>
@@ -63,6 +65,58 @@ struct SideFile {
     }
 };
 
+// The default tables carry no prices: each table gets one, so that a price that is not
+// restored shows.
+void givePrices(const AppState& state) {
+    for (const auto& [table, code, price] :
+         {std::tuple{"livtab100", "1_101", "12,50"}, std::tuple{"livtab100", "2_104", "30"},
+          std::tuple{"livtab100", "1_104", "8,4"}, std::tuple{"livtab100", "0_553", "22,90"},
+          std::tuple{"fabrikant", "Abbo001", "95"}, std::tuple{"egna", "egna001", "60,5"}}) {
+        QSqlQuery query(state.database.db());
+        QVERIFY(
+            query.exec(QStringLiteral("UPDATE %1 SET kgpris = '%2' WHERE Kod = '%3'")
+                           .arg(QLatin1String(table), QLatin1String(price), QLatin1String(code))));
+        QCOMPARE(query.numRowsAffected(), 1);
+    }
+}
+
+// Each field in which two rows differ, with both values; empty when they are the same.
+QStringList differences(const MealRow& saved, const MealRow& opened) {
+    QStringList out;
+    const auto text = [&](const QString& field, const QString& a, const QString& b) {
+        if (a != b)
+            out << QStringLiteral("%1: \"%2\" blev \"%3\"").arg(field, a, b);
+    };
+    const auto number = [&](const QString& field, float a, float b) {
+        if (a != b)
+            out << QStringLiteral("%1: %2 blev %3").arg(field).arg(a).arg(b);
+    };
+    text(QStringLiteral("kod"), saved.kod, opened.kod);
+    text(QStringLiteral("livsmedel"), saved.livsmedel, opened.livsmedel);
+    text(QStringLiteral("enhet"), saved.enhet, opened.enhet);
+    number(QStringLiteral("enhetsvikt"), saved.enhetsvikt, opened.enhetsvikt);
+    for (int k = 0; k < MealRow::kAltUnitCount; ++k) {
+        text(QStringLiteral("enhet%1").arg(k + 1), saved.altEnhet[k], opened.altEnhet[k]);
+        number(QStringLiteral("port%1").arg(k + 1), saved.altPort[k], opened.altPort[k]);
+    }
+    number(QStringLiteral("gram"), saved.gram, opened.gram);
+    number(QStringLiteral("kgpris"), saved.kgpris, opened.kgpris);
+    number(QStringLiteral("avfall"), saved.avfall, opened.avfall);
+    text(QStringLiteral("klockan"), saved.klockan, opened.klockan);
+    number(QStringLiteral("tidslot"), float(saved.tidslot), float(opened.tidslot));
+    for (int n = 0; n < kNutrientCount; ++n)
+        number(QStringLiteral("näring %1").arg(nutrientNoOfSlot(n)), saved.naring[n],
+               opened.naring[n]);
+    return out;
+}
+
+// The price line under the charts for all days.
+QString priceOfAllDays(AppState& state) {
+    state.ViewMode = 2;
+    state.recalculate();
+    return ResultChartBuilder::build(state, {}).priceText;
+}
+
 // Foods on two days, a clock-time row, times, a reading and a carbohydrate setting.
 void fill(AppState& state) {
     RegistrationSession s(state);
@@ -80,6 +134,10 @@ void fill(AppState& state) {
     state.CurrentMeal = 8;
     QCOMPARE(s.addClockRow("07:45"), 1);
     QCOMPARE(s.addByCode("1104").row, 2);
+    // Banana: its waste (37 %) is shown in the row's unit list.
+    QCOMPARE(
+        s.addFood(QStringLiteral("0_553"), companion(QStringLiteral("0_553")), 0, false).status,
+        FoodAdder::Status::Added);
     state.GlucoseStore.set(20, 1, QStringLiteral("8:00"), QStringLiteral("5,5"));
     state.carbohydrate.HourFactor[3] = QStringLiteral("1,5");
     state.norm.NormKind = QStringLiteral("personnorm");
@@ -95,7 +153,12 @@ private Q_SLOTS:
     void saveThenOpenGivesTheSameRegistration() {
         Opened a;
         QVERIFY(a.ok);
+        givePrices(*a.state);
         fill(*a.state);
+        const QString price = priceOfAllDays(*a.state);
+        QVERIFY2(price.endsWith(QStringLiteral(" kr")) &&
+                     !price.endsWith(QStringLiteral(" 0,00 kr")),
+                 qPrintable(price));
         SideFile personA;
         a.document.registerSideFile(QStringLiteral("personnorm"), personA.handler());
         RegistrationSession sessionA(*a.state);
@@ -115,6 +178,7 @@ private Q_SLOTS:
 
         Opened b;
         QVERIFY(b.ok);
+        givePrices(*b.state);
         SideFile personB;
         b.document.registerSideFile(QStringLiteral("personnorm"), personB.handler());
         const RegistrationDocument::OpenResult opened = b.document.open(saved.path);
@@ -132,25 +196,34 @@ private Q_SLOTS:
         QVERIFY(!sessionB.isChanged());
         QCOMPARE(sessionB.undoName(), RegistrationSession::kOpenStep);
 
-        // What the file carries of each row comes back.
+        // Every field of every row comes back: what the file carries, and what the food
+        // tables give.
+        int rows = 0;
         for (int d = 0; d < Registration::kDays; ++d) {
             for (int m = 0; m < Registration::kMeals; ++m) {
                 for (int r = 1; r <= Registration::kLastRow; ++r) {
                     const MealRow& x = a.state->registration.row(d, m, r);
                     const MealRow& y = b.state->registration.row(d, m, r);
+                    // An empty row is not kept; the time carried into it is not either.
                     if (x.isEmpty()) {
                         QVERIFY(y.isEmpty());
                         continue;
                     }
-                    QCOMPARE(y.kod, x.kod);
-                    QCOMPARE(y.gram, x.gram);
-                    QCOMPARE(y.enhet, x.enhet);
-                    QCOMPARE(y.enhetsvikt, x.enhetsvikt);
-                    QCOMPARE(y.klockan, x.klockan);
-                    QCOMPARE(y.tidslot, x.tidslot);
+                    const QStringList differ = differences(x, y);
+                    QVERIFY2(differ.isEmpty(),
+                             qPrintable(QStringLiteral("dag %1 måltid %2 rad %3: ")
+                                            .arg(d + 1)
+                                            .arg(m + 1)
+                                            .arg(r) +
+                                        differ.join(QStringLiteral(", "))));
+                    QVERIFY(y == x); // a field the list above does not name yet
+                    ++rows;
                 }
             }
         }
+        QCOMPARE(rows, 7);
+        QCOMPARE(b.state->registration.row(20, 8, 3).avfall, 37.0f);
+        QCOMPARE(priceOfAllDays(*b.state), price);
         QCOMPARE(b.state->registration.row(0, 0, 1).enhet, QStringLiteral("glas"));
         QVERIFY(b.state->GlucoseStore == a.state->GlucoseStore);
         QVERIFY(b.state->carbohydrate == a.state->carbohydrate);
