@@ -126,7 +126,8 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("saknas/meny.vexagram"));
         const ExportFile::Result r = FoodNeedsFile::write(path, Mode::New, QStringLiteral("V"), s);
         QVERIFY(!r.written);
-        QCOMPARE(r.message, QStringLiteral("Kan inte öppna filen:  ") + path);
+        QCOMPARE(r.message, QStringLiteral("Kan inte öppna filen:  ") + path +
+                                QStringLiteral("\nMappen finns inte."));
     }
 
     void extensionBecomesVexagram() {

@@ -200,7 +200,8 @@ private Q_SLOTS:
         const ExportFile::Result r =
             StatisticsFile::write(path, Mode::Append, Kind::PerDay, QStringLiteral("P1"), s);
         QVERIFY(!r.written);
-        QCOMPARE(r.message, QStringLiteral("Kan inte öppna filen:  ") + path);
+        QCOMPARE(r.message, QStringLiteral("Kan inte öppna filen:  ") + path +
+                                QStringLiteral("\nMappen finns inte."));
         QVERIFY(!QFile::exists(path));
     }
 
