@@ -66,6 +66,15 @@ bool FileSet::commit(QString* error) {
         journal += kRemove + QLatin1Char('\t') + QFileInfo(path).fileName() + QLatin1Char('\n');
     journal += kEnd + QLatin1Char('\n');
 
+    // A folder in a file's place could not be replaced: found now, before the journal.
+    for (const QString& path : std::as_const(m_replaced)) {
+        if (QFileInfo(path).isDir()) {
+            if (error)
+                *error = SafeFileWriter::reason(EISDIR);
+            discard();
+            return false;
+        }
+    }
     const QString journalFile = journalPath(m_mainPath);
     if (!SafeFileWriter::write(journalFile, journal.toUtf8(), error)) {
         discard();

@@ -55,12 +55,17 @@ int main(int argc, char* argv[]) {
     Version a(QStringLiteral("A"));
     Version b(QStringLiteral("B"));
     QTextStream out(stdout);
-    out << "redo" << Qt::endl;
+    // Says "sparad" after each save, so that the test can kill it inside the next one.
     for (;;) {
-        if (!bFirst)
+        if (!bFirst) {
             a.document.save(path, {QStringLiteral("anteckning A")});
+            out << "sparad" << Qt::endl;
+        }
         b.document.save(path, {});
-        if (bFirst)
+        out << "sparad" << Qt::endl;
+        if (bFirst) {
             a.document.save(path, {QStringLiteral("anteckning A")});
+            out << "sparad" << Qt::endl;
+        }
     }
 }

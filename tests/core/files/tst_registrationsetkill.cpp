@@ -60,8 +60,9 @@ private Q_SLOTS:
             saving.start(QStringLiteral(VEXAMAT_SAVE_LOOP),
                          {vexa, i % 2 == 0 ? QStringLiteral("A") : QStringLiteral("B")});
             QVERIFY(saving.waitForStarted());
+            // After its first save, at a moment inside the next one.
             QVERIFY(saving.waitForReadyRead(30000));
-            QTest::qSleep(int(random.bounded(5, 120)));
+            QTest::qSleep(int(random.bounded(0, 40)));
             saving.kill(); // SIGKILL: nothing is finished on the way out
             QVERIFY(saving.waitForFinished());
 
