@@ -68,6 +68,13 @@ void FullDisk::fill() {
     ::close(fd);
 }
 
+bool FullDisk::makeReadOnly() {
+    QString output;
+    return m_mounted &&
+           run(QStringLiteral("mount"),
+               {QStringLiteral("-o"), QStringLiteral("remount,ro"), m_dir.path()}, &output) == 0;
+}
+
 void FullDisk::release() {
     QFile::remove(filePath(kFiller));
 }

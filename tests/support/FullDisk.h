@@ -21,6 +21,8 @@ public:
     // Takes every free byte with a filler file; release() gives them back.
     void fill();
     void release();
+    // Mounts the disk again read-only, with what it holds; false when that fails.
+    bool makeReadOnly();
 
 private:
     QTemporaryDir m_dir;
