@@ -392,7 +392,8 @@ private Q_SLOTS:
         const QString path = dir.filePath("saknas/utskrift.fil");
         QString error;
         QVERIFY(!ReportExport::write(smallReport(), ReportExport::Format(format), path, &error));
-        QCOMPARE(error, QStringLiteral("Kan ej skriva filen ") + path);
+        QCOMPARE(error, QStringLiteral("Kan ej skriva filen ") + path +
+                            QStringLiteral("\nMappen finns inte."));
         QVERIFY(!QFile::exists(path));
     }
 

@@ -4,12 +4,17 @@
 
 #include <QJsonArray>
 
+#include <cmath>
+
 namespace vexamat {
 
 namespace {
 
 // Single-precision values shown with the digits they hold, not float noise.
+// Not finite (a norm need of almost 0) as 0: JSON has no such number and shows null.
 double clean(float v) {
+    if (!std::isfinite(v))
+        return 0;
     return QString::number(double(v), 'g', 7).toDouble();
 }
 
@@ -43,7 +48,7 @@ QJsonObject shares(const EnergyShares& e) {
 }
 
 QString number(float v, int decimals) {
-    return QString::number(double(v), 'f', decimals);
+    return QString::number(std::isfinite(v) ? double(v) : 0.0, 'f', decimals);
 }
 
 QString nutrientLabel(const AppState& state, int no) {

@@ -27,6 +27,9 @@ struct ReportBarLine {
     int barWidth() const;
     // "   80%", "-> 200%" when the bar is cut, or "    -" for no percentage.
     QString percentText() const;
+
+private:
+    qint64 fullWidth() const;
 };
 
 } // namespace vexamat

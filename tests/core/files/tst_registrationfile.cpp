@@ -93,7 +93,8 @@ private Q_SLOTS:
         expected << "0_123"
                  << "250.0/100@dl&12:30"
                  << "0_150"
-                 << "12.3/43@"
+                 // Every decimal the amounts hold, so that they read back the same.
+                 << "12.34/42.7@"
                  << "07:45"
                  << "0.0/0@&07:45";
         QStringList ends = endLinesFrom(0, 0);

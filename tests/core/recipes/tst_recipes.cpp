@@ -314,6 +314,10 @@ void TestRecipes::receptFile_data() {
     QByteArray inf = goodRecord;
     const float infinite = std::numeric_limits<float>::infinity();
     std::memcpy(inf.data() + 248 + 4 * 71, &infinite, 4); // the last nutrient
+    // Amounts the meal grid refuses when typed.
+    const QByteArray negative = MealRowCodec::encode(row("1_101", -5, 103, "dl"));
+    const QByteArray tooMuch = MealRowCodec::encode(row("1_101", 10001, 103, "dl"));
+    const QByteArray negativeUnit = MealRowCodec::encode(row("1_101", 206, -103, "dl"));
     const QByteArray unknown = MealRowCodec::encode(row("nix", 5, 5, "g"));
     const QByteArray clock = MealRowCodec::encode(row("12:00", 0, 0, ""));
 
@@ -330,6 +334,10 @@ void TestRecipes::receptFile_data() {
     QTest::newRow("not finite") << header + nan + inf + goodRecord << 1
                                 << QStringList{"Post 1: fältet gram är inget tal",
                                                "Post 2: fältet naring är inget tal"};
+    QTest::newRow("amounts out of bounds")
+        << header + negative + tooMuch + negativeUnit + goodRecord << 1
+        << QStringList{"Post 1: fältet gram är negativt", "Post 2: fältet gram är mer än 10 kg",
+                       "Post 3: fältet enhetsvikt är orimligt"};
     QTest::newRow("unknown code") << header + unknown + goodRecord << 1
                                   << QStringList{"Post 1: livsmedel med nr nix finns ej"};
     QTest::newRow("shorter than the header")

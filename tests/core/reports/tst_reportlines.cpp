@@ -2,6 +2,7 @@
 #include "core/reports/ReportBarLine.h"
 #include "core/reports/ReportLineBuilder.h"
 #include "core/reports/ReportNumber.h"
+#include "core/reports/ReportTextFile.h"
 
 #include <QTest>
 
@@ -348,6 +349,10 @@ private Q_SLOTS:
         QTest::newRow("0 %") << "!Fett 0.0 g ?0& - @"
                              << "Fett 0.0 g " << 0 << "    -"
                              << " - ";
+        // Twice the percentage would not fit in an int.
+        QTest::newRow("two thousand million %") << "!Fett 1 g ?2000000000&1 g@"
+                                                << "Fett 1 g " << 370 << "-> 2000000000%"
+                                                << "1 g";
     }
     void barLines() {
         QFETCH(QString, line);
@@ -360,6 +365,15 @@ private Q_SLOTS:
         QCOMPARE(bar.barWidth(), width);
         QCOMPARE(bar.percentText(), percent);
         QCOMPARE(bar.recommendation, recommendation);
+    }
+
+    // A food name with a line break or a tab keeps the text file at one record a line.
+    void textFileKeepsOneRecordALine() {
+        const ReportLines lines{{QStringLiteral("Mjölk\nDag 9\tfalsk"), QStringLiteral("Dag\r\n1")},
+                                {QStringLiteral("Bröd"), QStringLiteral("Dag 1")}};
+        QCOMPARE(ReportTextFile::toBytes(lines),
+                 QByteArray("Mj\xc3\xb6lk Dag 9 falsk\tDag  1\nBr\xc3\xb6"
+                            "d\tDag 1\n"));
     }
 
     void dayAtTwiceTheNeed() {

@@ -161,7 +161,8 @@ private Q_SLOTS:
         openAndChooseFile("RadioGroup3Item2");
         f->dialogs.queueFileName(path);
         clickButton(window(), QStringLiteral("ButtonSkriv"));
-        QCOMPARE(f->dialogs.messages, QStringList{"Kan ej skriva filen " + path});
+        QCOMPARE(f->dialogs.messages,
+                 QStringList{"Kan ej skriva filen " + path + "\nMappen finns inte."});
     }
 };
 
