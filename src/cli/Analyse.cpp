@@ -61,6 +61,12 @@ int runAnalyse(const QStringList& arguments) {
         err << error << "\n";
         return 1;
     }
+    // The main foods give each food its group for the grams per food group.
+    if (parser.isSet(jsonOption) &&
+        !state->catalogue.LoadCatalogue(state->livtab100, state->fabrikant, state->egna, &error)) {
+        err << error << "\n";
+        return 1;
+    }
     if (!readNameFile(state->names, state->DataDir, "analyse", err))
         return 1;
     loadStartNorm(*state);

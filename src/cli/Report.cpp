@@ -181,7 +181,7 @@ int runReport(const QStringList& arguments) {
                              &report.infoLines);
 
     const bool written = format ? ReportExport::write(report, *format, outPath, &error)
-                                : ReportTextFile::write(outPath, report.lines, &error);
+                                : ReportTextFile::write(outPath, report, &error);
     if (!written) {
         err << error << "\n";
         return 1;

@@ -375,8 +375,14 @@ private Q_SLOTS:
     void textFileShowsHostileTextsAsTheyAre_data() { addHostileRows(); }
     void textFileShowsHostileTextsAsTheyAre() {
         QFETCH(QString, text);
-        QCOMPARE(QString::fromUtf8(ReportTextFile::toBytes(hostileReport(text).lines)),
-                 hostileLine(text) + QLatin1Char('\t') + text + QLatin1Char('\n'));
+        const Report report = hostileReport(text);
+        const QStringList lines =
+            QString::fromUtf8(ReportTextFile::toBytes(report)).split(QLatin1Char('\n'));
+        QVERIFY(lines.first().startsWith(text));
+        QVERIFY(lines.first().endsWith(report.headerText));
+        QVERIFY(lines.contains(hostileLine(text)));
+        QCOMPARE(lines.at(lines.size() - 2), text); // the note, then the last line's end
+        QVERIFY(lines.last().isEmpty());
     }
 
     void unwritableFileIsNamed_data() {

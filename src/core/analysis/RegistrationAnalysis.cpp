@@ -1,6 +1,7 @@
 #include "core/analysis/RegistrationAnalysis.h"
 
 #include "core/AppState.h"
+#include "core/analysis/FoodGroupGrams.h"
 
 #include <QJsonArray>
 
@@ -110,10 +111,17 @@ QJsonObject RegistrationAnalysis::toJson(AppState& state) {
                             {QStringLiteral("missing"), perNutrient(r.PeriodMissing)},
                             {QStringLiteral("percent"), perNutrient(r.PeriodPercent)},
                             {QStringLiteral("energy_shares"), shares(r.PeriodEnergyShares)}});
+    // As the "Livsmedelsgrupper" window counts them: by the catalogue's agency groups.
+    const FoodGroupGrams::PerDay groupGrams =
+        FoodGroupGrams::RefreshFoodGroups(state.registration, &state.catalogue.MainFoods);
     QJsonArray days;
     for (int d = 0; d < Registration::kDays; ++d) {
         if (!dayHasFood(state, d))
             continue;
+        QJsonObject foodGroups;
+        for (int g = 1; g <= FoodGroupGrams::kGroups; ++g)
+            foodGroups.insert(FoodGroupGrams::groupName(g),
+                              clean(groupGrams[std::size_t(d)][std::size_t(g - 1)]));
         QJsonArray meals;
         for (int m = 0; m < Registration::kMeals; ++m) {
             if (!mealHasFood(state, d, m))
@@ -133,6 +141,7 @@ QJsonObject RegistrationAnalysis::toJson(AppState& state) {
             {QStringLiteral("missing"), perNutrient(r.DayMissing[d])},
             {QStringLiteral("percent"), perNutrient(r.DayPercent[d])},
             {QStringLiteral("energy_shares"), shares(r.DayEnergyShares[d])},
+            {QStringLiteral("food_groups"), foodGroups},
             {QStringLiteral("meals"), meals},
         });
     }

@@ -85,7 +85,9 @@ const std::map<QString, Writer>& writers() {
          }},
         {QStringLiteral("report text"),
          [](const QString& p, QString* r) {
-             return ReportTextFile::write(p, {{QStringLiteral("rad"), QStringLiteral("Dag 1")}}, r);
+             Report report;
+             report.lines.append({QStringLiteral("rad"), QStringLiteral("Dag 1")});
+             return ReportTextFile::write(p, report, r);
          }},
         {QStringLiteral("recovery copy"),
          [](const QString& p, QString* r) {

@@ -96,7 +96,8 @@ private Q_SLOTS:
         QVERIFY(text.contains("Dag 1 Frukost"));
         QVERIFY(text.contains("Korv stroganoff hemlagad"));
         QVERIFY(text.contains("* SUMMA *"));
-        QVERIFY(text.contains("Vecka 1 /"));
+        // No owner in the data folder: the title stands alone, without a "/".
+        QVERIFY(text.contains("Vecka 1") && !text.contains("Vecka 1 /"));
         QVERIFY(text.contains("Energifördelning, IDEAL"));
         QCOMPARE(text.count(QLatin1Char('\f')), 1);
     }
