@@ -17,25 +17,40 @@ namespace {
 const QString kHeadingIndent(25, QLatin1Char(' '));
 
 struct Query {
-    QString text;            // upper case, as the list's no-hits line shows it
-    std::string all;         // the text in UTF-8, as the prepared names hold it
-    std::string_view first;  // the word before the first blank, when there is one
-    std::string_view second; // the rest after the first blank
+    QString text;       // upper case, as the list's no-hits line shows it
+    std::string all;    // the text in UTF-8, as the prepared names hold it
+    std::string first;  // the word before the first blank, when there is one
+    std::string second; // the rest after the first blank
     bool twoWords = false;
 };
 
+Query queryOf(const QString& text) {
+    Query q;
+    q.text = SwedishText::upper(text);
+    FoodNameIndex::appendUtf8(q.all, q.text);
+    const std::size_t blank = q.all.find(' ');
+    if (blank != q.all.npos) {
+        q.twoWords = true;
+        q.first = q.all.substr(0, blank);
+        q.second = q.all.substr(blank + 1);
+    }
+    return q;
+}
+
+// What one pass over the prepared names looks for: the text, or for two words the longer word.
+std::string_view needleOf(const Query& q) {
+    return !q.twoWords ? q.all : (q.first.size() >= q.second.size() ? q.first : q.second);
+}
+
 // The entries of one source that match, prefix matches first. One pass over the prepared
-// names finds every name that holds the text (or, for two words, the longer word); only those
-// are looked at again.
+// names finds every name that holds the needle; only those are looked at again.
 int searchSection(const FoodSection& foods, const Query& q, FoodList* list) {
     static constexpr std::string_view reserv = "RESERV";
     const FoodNameIndex& names = foods.names();
     std::vector<int> prefix;
     std::vector<int> contained;
     const std::string_view all(q.all);
-    const std::string_view needle =
-        !q.twoWords ? all : (q.first.size() >= q.second.size() ? q.first : q.second);
-    names.forEachContaining(needle, [&](int i) {
+    names.forEachContaining(needleOf(q), [&](int i) {
         const std::string_view name = names.name(i);
         if (name.starts_with(all)) {
             if (name != reserv) // placeholders are left out of the prefix pass only
@@ -80,20 +95,17 @@ QString FoodSearch::codeOfCompanion(const QString& companion) {
     return companion.mid(open + 1, close - open - 1);
 }
 
+std::string FoodSearch::candidateText(const QString& text) {
+    const Query q = queryOf(text);
+    return std::string(needleOf(q));
+}
+
 int FoodSearch::BuildFoodList(const FoodCatalogue& catalogue, const QString& text, bool withDabas,
                               FoodList* list, bool onlyRawMaterials) {
     if (text.isEmpty())
         return -1;
     list->clear();
-    Query q;
-    q.text = SwedishText::upper(text);
-    FoodNameIndex::appendUtf8(q.all, q.text);
-    const std::size_t blank = q.all.find(' ');
-    if (blank != q.all.npos) {
-        q.twoWords = true;
-        q.first = std::string_view(q.all).substr(0, blank);
-        q.second = std::string_view(q.all).substr(blank + 1);
-    }
+    const Query q = queryOf(text);
     const QString one(1, QLatin1Char(' '));
     int hits = searchSection(catalogue.MainFoods, q, list);
     if (onlyRawMaterials) {

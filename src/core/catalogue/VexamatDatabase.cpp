@@ -1,5 +1,6 @@
 #include "core/catalogue/VexamatDatabase.h"
 
+#include "core/catalogue/FoodNameOrder.h"
 #include "core/catalogue/TableSchema.h"
 
 #include <QAtomicInt>
@@ -137,6 +138,13 @@ bool VexamatDatabase::create(const QString& path, QString* error) {
         return false;
     for (const QString& table : TableSchema::allTables()) {
         if (!createTable(table, error)) {
+            close();
+            return false;
+        }
+    }
+    // The food tables keep their name order from the start (empty while they are).
+    for (const QString& table : TableSchema::foodTables()) {
+        if (!FoodNameOrder::store(db(), table, error)) {
             close();
             return false;
         }
