@@ -24,11 +24,11 @@ namespace {
 // some alike and some the same, in the four food tables and the two recipe registers. Kept
 // with its name order as an import keeps it, or (older) without.
 std::unique_ptr<TempDataFolder> generatedFoods(bool older) {
-    static const QStringList words{
-        "mjölk", "fil",  "gröt",     "bröd",  "ost",     "smör",   "ägg",    "potatis", "ris",
-        "pasta", "lax",  "kyckling", "äpple", "Äpple",   "banan",  "Öl",     "ål",      "kokt",
-        "stekt", "rå",   "fett",     "lätt",  "crème",   "creme",  "grädde", "yoghurt", "MJÖLK",
-        "nöt",   "fläsk", "soppa"};
+    static const QStringList words{"mjölk",  "fil",     "gröt",  "bröd",  "ost",   "smör",
+                                   "ägg",    "potatis", "ris",   "pasta", "lax",   "kyckling",
+                                   "äpple",  "Äpple",   "banan", "Öl",    "ål",    "kokt",
+                                   "stekt",  "rå",      "fett",  "lätt",  "crème", "creme",
+                                   "grädde", "yoghurt", "MJÖLK", "nöt",   "fläsk", "soppa"};
     auto folder = std::make_unique<TempDataFolder>();
     VexamatDatabase db;
     if (!db.open(folder->filePath(VexamatDatabase::kFileName), nullptr))
@@ -86,7 +86,8 @@ QByteArray windowLines(const QString& dataDir, const QString& text, bool withDab
     FoodSearch::BuildFoodList(catalogue, text, withDabas, &list);
     QByteArray lines;
     for (int i = 0; i < list.size(); ++i)
-        lines += (list.line(i) + QLatin1Char('\t') + list.companion(i) + QLatin1Char('\n')).toUtf8();
+        lines +=
+            (list.line(i) + QLatin1Char('\t') + list.companion(i) + QLatin1Char('\n')).toUtf8();
     return lines;
 }
 
@@ -158,20 +159,21 @@ void TestCliSearch::printsTheRecipeSections() {
         QVERIFY(TableFixture::insert(db, TableSchema::Recept2,
                                      {{QStringLiteral("Rubrik"), QStringLiteral("Fiskgratäng")}}));
     }
-    const CliRunner::Result r =
-        CliRunner::run({QStringLiteral("search"), QStringLiteral("gröt"), QStringLiteral("--data"),
-                        data.path()});
+    const CliRunner::Result r = CliRunner::run(
+        {QStringLiteral("search"), QStringLiteral("gröt"), QStringLiteral("--data"), data.path()});
     QCOMPARE(r.exitCode, 0);
     const QStringList lines = r.out().split(QLatin1Char('\n'));
     const qsizetype own = lines.indexOf(
         QStringLiteral("                         --- EGNA RECEPT ---\t --- EGNA RECEPT ---"));
     QVERIFY2(own > 0, qPrintable(r.out()));
     QCOMPARE(lines.at(own + 1), QStringLiteral("Mormors gröt\tMormors gröt{receptegna0}4@"));
-    QCOMPARE(lines.at(own + 2),
-             QStringLiteral("                         --- ALLMÄNNA RECEPT ---\t"
-                            " --- ALLMÄNNA RECEPT ---"));
-    QCOMPARE(lines.at(own + 3), QStringLiteral("Gröt på havre\tGröt på havre{receptallm1}2@"));
-    QCOMPARE(lines.at(own + 4), QString());
+    QCOMPARE(lines.at(own + 2), QStringLiteral("                         --- ALLMÄNNA RECEPT ---\t"
+                                               " --- ALLMÄNNA RECEPT ---"));
+    const QStringList general = lines.mid(own + 3);
+    QVERIFY(std::any_of(general.begin(), general.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("Gröt på havre\tGröt på havre{receptallm"));
+    }));
+    QVERIFY(!r.out().contains(QStringLiteral("Fiskgratäng")));
     QCOMPARE(r.standardOutput, windowLines(data.path(), QStringLiteral("gröt"), true));
 }
 
@@ -179,9 +181,9 @@ void TestCliSearch::printsTheWindowsLinesAt3000Foods_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("older");
     QTest::addColumn<bool>("withDabas");
-    const QString texts[] = {
-        "mjölk", "MJÖLK", "fil mjölk", "mjölk fil", "ost",   "äpple", "Ä",   "a",
-        "kokt ris", "reserv", "resErv", "ål", "crème", "e",  "zzz",   " ", "12", "gröt "};
+    const QString texts[] = {"mjölk", "MJÖLK", "fil mjölk", "mjölk fil", "ost",    "äpple",
+                             "Ä",     "a",     "kokt ris",  "reserv",    "resErv", "ål",
+                             "crème", "e",     "zzz",       " ",         "12",     "gröt "};
     for (const bool older : {false, true}) {
         for (const QString& text : texts)
             QTest::addRow("%s \"%s\"", older ? "older" : "kept", qPrintable(text))

@@ -38,9 +38,9 @@ bool exec(const VexamatDatabase& db, const QString& sql) {
 
 // Names that order by more than their letters: case, Swedish letters, accents, equal names,
 // names alike in their first 80 characters.
-const char* const kNames[] = {"Äpple",     "äpple",  "Apelsin",      "Ål, rökt", "Öl, lättöl",
-                              "Crème fraiche", "Creme", "Zucchini", "ägg", "Ägg",
-                              "Apelsin",   "",       "Banan, mogen", "banan, Mogen"};
+const char* const kNames[] = {"Äpple",         "äpple", "Apelsin",      "Ål, rökt",    "Öl, lättöl",
+                              "Crème fraiche", "Creme", "Zucchini",     "ägg",         "Ägg",
+                              "Apelsin",       "",      "Banan, mogen", "banan, Mogen"};
 
 } // namespace
 
@@ -58,10 +58,10 @@ private:
             qFatal("database not made");
         int i = 0;
         for (const char* name : kNames)
-            TableFixture::insert(*db, TableSchema::Livtab100,
-                                 TableFixture::food(QStringLiteral("1_%1").arg(++i, 3, 10,
-                                                                              QLatin1Char('0')),
-                                                    QString::fromUtf8(name)));
+            TableFixture::insert(
+                *db, TableSchema::Livtab100,
+                TableFixture::food(QStringLiteral("1_%1").arg(++i, 3, 10, QLatin1Char('0')),
+                                   QString::fromUtf8(name)));
         if (!FoodNameOrder::store(db->db(), TableSchema::Livtab100, nullptr))
             qFatal("order not stored");
         return db;
@@ -129,8 +129,8 @@ private Q_SLOTS:
         QTest::newRow("added without a name")
             << QStringList{"INSERT INTO livtab100 (Kod) VALUES ('9_999')"};
         QTest::newRow("removed") << QStringList{"DELETE FROM livtab100 WHERE Kod = '1_005'"};
-        QTest::newRow("code changed") << QStringList{
-            "UPDATE livtab100 SET Kod = '0_000' WHERE Kod = '1_002'"};
+        QTest::newRow("code changed")
+            << QStringList{"UPDATE livtab100 SET Kod = '0_000' WHERE Kod = '1_002'"};
         QTest::newRow("several") << QStringList{
             "DELETE FROM livtab100 WHERE Kod = '1_001'",
             "UPDATE livtab100 SET Livsmedel = 'Zzz' WHERE Kod = '1_004'",
@@ -168,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(exec(*db, "UPDATE livtab100 SET Livsmedel = 'Aaa' WHERE Kod = '1_009'"));
         QCOMPARE(storedFoods(*db, TableSchema::Livtab100).size(), before.size());
         const QStringList sorted = sortedFoods(*db, TableSchema::Livtab100);
-        QCOMPARE(sorted.first(), QStringLiteral("1_009|Aaa"));
+        QCOMPARE(sorted.at(1), QStringLiteral("1_009|Aaa")); // after the empty name
         QCOMPARE(readFoods(*db, TableSchema::Livtab100), sorted);
     }
 
@@ -207,8 +207,8 @@ private Q_SLOTS:
         FoodRecordReader::Options options;
         options.nameHolds = "PPLE";
         QStringList read;
-        for (const FoodRecord& f : FoodRecordReader::read(
-                 VexamatDatabase::nativeHandle(db->db()), TableSchema::Livtab100, options, nullptr))
+        for (const FoodRecord& f : FoodRecordReader::read(VexamatDatabase::nativeHandle(db->db()),
+                                                          TableSchema::Livtab100, options, nullptr))
             read << f.kod + QLatin1Char('|') + f.livsmedel;
         QCOMPARE(read, expected);
         QCOMPARE(read.size(), 2);

@@ -1,8 +1,8 @@
 #include "core/catalogue/FoodTable.h"
 #include "core/catalogue/LivsmedelsverketImport.h"
 #include "core/catalogue/TableSchema.h"
-#include "core/text/SwedishText.h"
 #include "core/catalogue/VexamatDatabase.h"
+#include "core/text/SwedishText.h"
 #include "support/MainWindowFixture.h"
 #include "support/NameOrderCheck.h"
 #include "support/UserActions.h"
@@ -453,8 +453,8 @@ private Q_SLOTS:
         unlock(f, e);
         const VexamatDatabase& db = f.state->database;
         QCOMPARE(NameOrderCheck::stored(db, table), NameOrderCheck::sorted(db, table));
-        const QString code = table == TableSchema::Egna ? QStringLiteral("egna002")
-                                                        : QStringLiteral("0_123");
+        const QString code =
+            table == TableSchema::Egna ? QStringLiteral("egna002") : QStringLiteral("0_123");
         if (change == QLatin1String("rename")) {
             QVERIFY(goTo(e, code, 1));
             typeIntoCell(e, QStringLiteral("Aaa först"));
