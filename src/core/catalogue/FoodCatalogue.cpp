@@ -95,10 +95,16 @@ void FoodCatalogue::addSorted(QStringList& list, const QString& item, int firstC
 QStringList FoodCatalogue::groupListOf(const std::vector<FoodRecord>& foods) {
     QStringList list{kGroupHeading};
     addSorted(list, QStringLiteral("Bröd"), 1);
+    // A table's groups are a few shared texts: each is handed on once, where first met.
     QStringList groups;
-    groups.reserve(qsizetype(foods.size()));
-    for (const FoodRecord& f : foods)
-        groups << f.grupp1;
+    QSet<const QChar*> met;
+    for (const FoodRecord& f : foods) {
+        const QChar* text = f.grupp1.constData();
+        if (!met.contains(text)) {
+            met.insert(text);
+            groups << f.grupp1;
+        }
+    }
     return sortedList(list, groups, 1);
 }
 
@@ -183,8 +189,9 @@ CatalogueRead FoodCatalogue::readTables(const QString& databasePath,
         {&read.egna, TableSchema::Egna},
         {&read.dabas, TableSchema::Dabas}};
     sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY,
-                        nullptr) != SQLITE_OK) {
+    // The connection is this thread's alone: SQLite need not lock it for every value read.
+    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &handle,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const QString message =
             QString::fromUtf8(handle ? sqlite3_errmsg(handle) : "out of memory");
         for (const auto& [table, name] : tables)
@@ -195,6 +202,8 @@ CatalogueRead FoodCatalogue::readTables(const QString& databasePath,
     // As on every connection of the program: a missing column is an error, not a text.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // The file's pages read in place rather than copied, for the one pass over a large table.
+    sqlite3_exec(handle, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
     for (const auto& [table, name] : tables) {
         if (cancel.load(std::memory_order_relaxed))
             break;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <optional>
 
 namespace vexamat {
 
@@ -127,8 +128,19 @@ bool readPass(sqlite3* handle, const QString& table, const FoodRecordReader::Opt
                        QStringLiteral("Enhet"), QStringLiteral("Portionsstorlek")};
     if (options.withGroup)
         fields << QStringLiteral("Grupp1");
-    if (!options.nameHolds) {
-        const std::size_t expected = order ? order->size() : rowCount(handle, table);
+    // A whole table read by its kept order: each food goes straight to its place.
+    const bool placed = order && !options.nameHolds;
+    std::optional<FoodNameOrder::Positions> positions;
+    if (order)
+        positions.emplace(*order);
+    std::vector<bool> taken;
+    bool broken = false;
+    if (placed) {
+        pass.foods.resize(order->size());
+        pass.rows.assign(order->size(), 0);
+        taken.assign(order->size(), false);
+    } else if (!options.nameHolds) {
+        const std::size_t expected = rowCount(handle, table);
         pass.foods.reserve(expected);
         pass.rows.reserve(expected);
     }
@@ -141,6 +153,8 @@ bool readPass(sqlite3* handle, const QString& table, const FoodRecordReader::Opt
     const QString readFailure = FoodTable::scan(
         handle, table, fields,
         [&](const FoodTableRow& r) {
+            if (broken)
+                return;
             // The whole name orders, also past the cut; the food keeps the first characters.
             QString other;
             QStringView name;
@@ -162,7 +176,21 @@ bool readPass(sqlite3* handle, const QString& table, const FoodRecordReader::Opt
             const qint64 row = r.integer(0);
             if (!order)
                 sorter.add(row, name);
-            FoodRecord& f = pass.foods.emplace_back();
+            FoodRecord* food = nullptr;
+            if (placed) {
+                const qint64 at = positions->of(row);
+                if (at < 0 || taken[std::size_t(at)]) {
+                    broken = true; // a row the kept order lacks
+                    return;
+                }
+                taken[std::size_t(at)] = true;
+                food = &pass.foods[std::size_t(at)];
+                pass.rows[std::size_t(at)] = row;
+            } else {
+                food = &pass.foods.emplace_back();
+                pass.rows.push_back(row);
+            }
+            FoodRecord& f = *food;
             f.livsmedel = r.isText(2) ? texts.finish(kept.size()) : other.left(kept.size());
             f.kod = r.isText(1) ? texts.addUtf8(r.utf8(1), FoodRecord::kKodLength)
                                 : r.text(1).left(FoodRecord::kKodLength);
@@ -170,7 +198,6 @@ bool readPass(sqlite3* handle, const QString& table, const FoodRecordReader::Opt
             f.portionsstorlek = shared.portion(r, 4);
             if (options.withGroup)
                 f.grupp1 = shared.text(r, 5, FoodRecord::kGruppLength);
-            pass.rows.push_back(row);
         },
         options.cancel);
     if (failure)
@@ -179,35 +206,39 @@ bool readPass(sqlite3* handle, const QString& table, const FoodRecordReader::Opt
         arrange(pass, sorter.order());
         return true;
     }
-    const std::size_t n = pass.foods.size();
-    const bool whole = !options.nameHolds && readFailure.isEmpty() &&
-                       !(options.cancel && options.cancel->load(std::memory_order_relaxed));
-    if (whole && n != order->size())
+    if (broken)
         return false;
-    const FoodNameOrder::Positions positions(*order);
-    std::vector<qint64> place(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        place[i] = positions.of(pass.rows[i]);
-        if (place[i] < 0)
-            return false;
-    }
-    std::vector<std::uint32_t> arrangement(n);
-    if (whole) {
-        // Every place is taken once: the foods go straight to their places.
-        std::vector<bool> taken(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto at = std::size_t(place[i]);
-            if (taken[at])
+    if (placed) {
+        const bool whole = readFailure.isEmpty() &&
+                           !(options.cancel && options.cancel->load(std::memory_order_relaxed));
+        if (std::find(taken.begin(), taken.end(), false) != taken.end()) {
+            // A row of the kept order that is gone; or a read cut short, which keeps what it had.
+            if (whole)
                 return false;
-            taken[at] = true;
-            arrangement[at] = std::uint32_t(i);
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < taken.size(); ++i) {
+                if (taken[i]) {
+                    pass.foods[kept] = std::move(pass.foods[i]);
+                    pass.rows[kept++] = pass.rows[i];
+                }
+            }
+            pass.foods.resize(kept);
+            pass.rows.resize(kept);
         }
     } else {
+        const std::size_t n = pass.foods.size();
+        std::vector<qint64> place(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            place[i] = positions->of(pass.rows[i]);
+            if (place[i] < 0)
+                return false;
+        }
+        std::vector<std::uint32_t> arrangement(n);
         std::iota(arrangement.begin(), arrangement.end(), 0u);
         std::sort(arrangement.begin(), arrangement.end(),
                   [&place](std::uint32_t a, std::uint32_t b) { return place[a] < place[b]; });
+        arrange(pass, std::move(arrangement));
     }
-    arrange(pass, std::move(arrangement));
     // A table changed where no trigger saw it (another program that made it anew) is caught here.
     return inNameOrder(pass);
 }
