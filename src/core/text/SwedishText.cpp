@@ -98,6 +98,9 @@ void SwedishText::appendSortKey(std::u32string& out, QStringView text) {
 int SwedishText::compare(QStringView a, QStringView b) {
     const qsizetype n = qMin(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
+        // Neighbours in a sorted list share most of their letters; the same letter weighs the same.
+        if (a.at(i) == b.at(i))
+            continue;
         const int wa = weight(a.at(i));
         const int wb = weight(b.at(i));
         if (wa != wb)
