@@ -1,10 +1,10 @@
 #include "core/catalogue/AminoImport.h"
 
 #include "core/catalogue/LivsmedelsverketImport.h"
-#include "core/catalogue/TableSchema.h"
-#include "core/catalogue/VexamatDatabase.h"
 #include "core/text/NumberText.h"
+#include "core/catalogue/TableSchema.h"
 #include "core/text/TextCodec.h"
+#include "core/catalogue/VexamatDatabase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
