@@ -202,8 +202,6 @@ CatalogueRead FoodCatalogue::readTables(const QString& databasePath,
     // As on every connection of the program: a missing column is an error, not a text.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    // The file's pages read in place rather than copied, for the one pass over a large table.
-    sqlite3_exec(handle, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
     for (const auto& [table, name] : tables) {
         if (cancel.load(std::memory_order_relaxed))
             break;

@@ -65,8 +65,6 @@ template <typename Run> QStringList quickCheck(const QString& path, std::shared_
         }
         run->handle = handle;
     }
-    // The check reads every page once: in place rather than copied.
-    sqlite3_exec(handle, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
     const auto done = [&] {
         const std::lock_guard lock(run->mutex);
         run->handle = nullptr;
