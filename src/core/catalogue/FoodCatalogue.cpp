@@ -202,6 +202,8 @@ CatalogueRead FoodCatalogue::readTables(const QString& databasePath,
     // As on every connection of the program: a missing column is an error, not a text.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // One pass reads each page once: a cache would only hold what is never read again.
+    sqlite3_exec(handle, "PRAGMA cache_size = 16", nullptr, nullptr, nullptr);
     for (const auto& [table, name] : tables) {
         if (cancel.load(std::memory_order_relaxed))
             break;

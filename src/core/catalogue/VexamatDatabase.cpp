@@ -65,6 +65,8 @@ template <typename Run> QStringList quickCheck(const QString& path, std::shared_
         }
         run->handle = handle;
     }
+    // The check reads each page once: a cache would only hold what is never read again.
+    sqlite3_exec(handle, "PRAGMA cache_size = 16", nullptr, nullptr, nullptr);
     const auto done = [&] {
         const std::lock_guard lock(run->mutex);
         run->handle = nullptr;
