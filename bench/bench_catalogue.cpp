@@ -1,5 +1,6 @@
 // Loading the in-memory catalogue from a database of 2,500 + 1,000 + 500 + 8,000 foods.
 #include "core/catalogue/FoodCatalogue.h"
+#include "core/catalogue/FoodNameOrder.h"
 #include "core/catalogue/FoodTable.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <atomic>
 
 using namespace vexamat;
 
@@ -71,6 +74,63 @@ void BM_LoadCatalogue(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond);
+
+// The same tables stored with their name order, as make-db and an import store them.
+void BM_LoadCatalogueInKeptOrder(benchmark::State& state) {
+    static Fixture fixture;
+    static const bool stored = [] {
+        for (const QString& table : TableSchema::foodTables())
+            FoodNameOrder::store(fixture.db.db(), table, nullptr);
+        return true;
+    }();
+    for (auto _ : state) {
+        FoodCatalogue catalogue;
+        catalogue.LoadCatalogue(fixture.livtab100, fixture.fabrikant, fixture.egna, nullptr);
+        catalogue.LoadDabas(fixture.dabas, nullptr);
+        benchmark::DoNotOptimize(catalogue.DabasCount);
+    }
+    benchmark::DoNotOptimize(stored);
+}
+BENCHMARK(BM_LoadCatalogueInKeptOrder)->Unit(benchmark::kMillisecond);
+
+// The read the program makes on its own thread at start, of a national table of 200,000
+// foods: by the kept order (0), or sorting, as for a database from before it was kept (1); and
+// the catalogue freed again.
+void BM_ReadTablesAt200000Foods(benchmark::State& state) {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("vexamat.db"));
+        VexamatDatabase db;
+        db.create(file, nullptr);
+        QSqlQuery q(db.db());
+        q.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+            "INSERT INTO livtab100 (Kod, Livsmedel, Enhet, Portionsstorlek, Grupp1) "
+            "SELECT 'gen' || i, 'Livsmedel ' || ((i * 7919) % 200000) || ' mjölk', 'g', 100, "
+            "'Grupp ' || (i % 40) FROM n"));
+        FoodNameOrder::store(db.db(), TableSchema::Livtab100, nullptr);
+        return file;
+    }();
+    const bool sorted = state.range(0) == 1;
+    {
+        VexamatDatabase db;
+        db.open(path, nullptr);
+        QSqlQuery(db.db()).exec(sorted ? QStringLiteral("DELETE FROM namnordning")
+                                       : QStringLiteral("SELECT 1"));
+        if (!sorted &&
+            !FoodNameOrder::stored(VexamatDatabase::nativeHandle(db.db()), TableSchema::Livtab100))
+            FoodNameOrder::store(db.db(), TableSchema::Livtab100, nullptr);
+    }
+    const std::atomic<bool> cancel{false};
+    for (auto _ : state) {
+        CatalogueRead read = FoodCatalogue::readTables(path, cancel);
+        FoodCatalogue catalogue;
+        catalogue.LoadCatalogue(read, nullptr);
+        catalogue.LoadDabas(read, nullptr);
+        benchmark::DoNotOptimize(catalogue.FoodCount[0]);
+    }
+}
+BENCHMARK(BM_ReadTablesAt200000Foods)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,8 @@
 // windows and tables alone), and as whole processes started and ended, as a user meets it
 // (the CPU time of the process is the counter cpu_ms).
 #include "core/AppState.h"
+#include "core/catalogue/FoodNameOrder.h"
+#include "core/catalogue/TableSchema.h"
 #include "ui/QtDialogs.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/WindowSet.h"
@@ -31,6 +33,7 @@ namespace {
 
 QString g_dataDir;
 QString g_bigDataDir;
+QString g_unorderedDataDir;
 
 // Complete: the tables are read before the window is shown. WindowFirst, as the program
 // starts: timed until the window is shown, or until the read is in and it takes input.
@@ -139,21 +142,30 @@ void runProcess(benchmark::State& state, const QString& program, const QStringLi
                                                   benchmark::Counter::kDefaults);
 }
 
-void BM_Process(benchmark::State& state, bool big, const char* exitAfter) {
-    runProcess(state, QStringLiteral(VEXAMAT_PROGRAM),
-               {QStringLiteral("--data"), big ? g_bigDataDir : g_dataDir},
+enum class Data { Bundled, Big, BigUnordered };
+
+void BM_Process(benchmark::State& state, Data data, const char* exitAfter) {
+    const QString dir = data == Data::Bundled ? g_dataDir
+                        : data == Data::Big   ? g_bigDataDir
+                                              : g_unorderedDataDir;
+    runProcess(state, QStringLiteral(VEXAMAT_PROGRAM), {QStringLiteral("--data"), dir},
                QString::fromLatin1(exitAfter));
 }
-BENCHMARK_CAPTURE(BM_Process, shown, false, "shown")
+BENCHMARK_CAPTURE(BM_Process, shown, Data::Bundled, "shown")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Process, usable, false, "usable")
+BENCHMARK_CAPTURE(BM_Process, usable, Data::Bundled, "usable")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Process, shown_at_200000_foods, true, "shown")
+BENCHMARK_CAPTURE(BM_Process, shown_at_200000_foods, Data::Big, "shown")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Process, usable_at_200000_foods, true, "usable")
+BENCHMARK_CAPTURE(BM_Process, usable_at_200000_foods, Data::Big, "usable")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// A database from before the name order was kept: the foods are sorted at every start.
+BENCHMARK_CAPTURE(BM_Process, usable_at_200000_foods_without_kept_order, Data::BigUnordered,
+                  "usable")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -162,8 +174,9 @@ void BM_ProcessBareQtWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessBareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A copy of the data whose national table holds 200,000 foods in 40 groups.
-void grow(const QString& dir) {
+// A copy of the data whose national table holds 200,000 foods in 40 groups, stored with its
+// name order as an import stores it; or, as a database from before the order was kept, without.
+void grow(const QString& dir, bool withOrder) {
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("grow"));
@@ -177,6 +190,10 @@ void grow(const QString& dir) {
                 "SELECT 'gen' || i, 'Livsmedel ' || ((i * 7919) % 200000) || ' mjölk', 'g', 100, "
                 "'Grupp ' || (i % 40) FROM n")
                 .arg(200000));
+        if (withOrder)
+            FoodNameOrder::store(db, TableSchema::Livtab100, nullptr);
+        else
+            q.exec(QStringLiteral("DELETE FROM namnordning"));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("grow"));
@@ -194,10 +211,15 @@ int main(int argc, char** argv) {
         QFile::copy(source.filePath(name), dir.filePath(name));
     g_dataDir = dir.path();
     QTemporaryDir big;
-    for (const QString& name : source.entryList(QDir::Files))
+    QTemporaryDir unordered;
+    for (const QString& name : source.entryList(QDir::Files)) {
         QFile::copy(source.filePath(name), big.filePath(name));
-    grow(big.path());
+        QFile::copy(source.filePath(name), unordered.filePath(name));
+    }
+    grow(big.path(), true);
     g_bigDataDir = big.path();
+    grow(unordered.path(), false);
+    g_unorderedDataDir = unordered.path();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,11 +6,14 @@
 #include "core/catalogue/FoodTable.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
+#include "core/recipes/RecipeIndex.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
+
+#include <atomic>
 
 int runSearch(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -38,31 +41,42 @@ int runSearch(const QStringList& arguments) {
         err << "search: " << folder.error << "\n";
         return 1;
     }
-    // Only the food tables and the catalogue: a search needs no registration or results.
+    // Only the foods this search can list, and the recipe registers: a search needs no
+    // other food, registration or result.
     using namespace vexamat;
     VexamatDatabase database;
     QString error;
     const bool withDabas = !parser.isSet(noDabas);
-    FoodTable livtab100(database, TableSchema::Livtab100);
-    FoodTable fabrikant(database, TableSchema::Fabrikant);
-    FoodTable egna(database, TableSchema::Egna);
-    FoodTable dabas(database, TableSchema::Dabas);
-    FoodCatalogue catalogue;
-    const auto opened = [&] {
-        if (!database.open(QDir(folder.path).filePath(VexamatDatabase::kFileName), &error))
-            return false;
-        livtab100 = FoodTable(database, TableSchema::Livtab100);
-        fabrikant = FoodTable(database, TableSchema::Fabrikant);
-        egna = FoodTable(database, TableSchema::Egna);
-        dabas = FoodTable(database, TableSchema::Dabas);
-        return livtab100.open(&error) && fabrikant.open(&error) && egna.open(&error) &&
-               dabas.open(&error) && catalogue.LoadCatalogue(livtab100, fabrikant, egna, &error) &&
-               (!withDabas || catalogue.LoadDabas(dabas, &error));
-    };
-    if (!opened()) {
+    // The check of the file runs beside the read; nothing is shown before it is done.
+    if (!database.open(QDir(folder.path).filePath(VexamatDatabase::kFileName), &error,
+                       VexamatDatabase::Check::InBackground)) {
+        database.finishCheck(&error);
         err << "search: " << error << "\n";
         return 1;
     }
+    FoodCatalogue catalogue;
+    const auto read = [&] {
+        for (const QString& name : {TableSchema::Livtab100, TableSchema::Fabrikant,
+                                    TableSchema::Egna, TableSchema::Dabas}) {
+            if (!FoodTable(database, name).open(&error))
+                return false;
+        }
+        const std::atomic<bool> cancel{false};
+        CatalogueRead foods = FoodCatalogue::readTables(database.path(), cancel,
+                                                        FoodSearch::candidateText(text), withDabas);
+        return catalogue.LoadCatalogue(foods, &error) &&
+               (!withDabas || catalogue.LoadDabas(foods, &error));
+    };
+    const bool readWhole = read();
+    // A damaged file is named as such, even where reading it failed first.
+    if (!database.finishCheck(&error) || !readWhole) {
+        err << "search: " << error << "\n";
+        return 1;
+    }
+    // As in the window: a register that cannot be read is named, and the foods are listed.
+    QString recipeError;
+    if (!RecipeIndex::LoadRecipeIndex(database, catalogue, &recipeError))
+        err << "search: " << recipeError << "\n";
     FoodList list;
     FoodSearch::BuildFoodList(catalogue, text, withDabas, &list);
     QTextStream out(stdout);

@@ -18,10 +18,10 @@ namespace {
 const QString kHeadingIndent(25, QLatin1Char(' '));
 
 struct Query {
-    QString text;            // upper case, as the list's no-hits line shows it
-    std::string all;         // the text in UTF-8, as the prepared names hold it
-    std::string_view first;  // the word before the first blank, when there is one
-    std::string_view second; // the rest after the first blank
+    QString text;       // upper case, as the list's no-hits line shows it
+    std::string all;    // the text in UTF-8, as the prepared names hold it
+    std::string first;  // the word before the first blank, when there is one
+    std::string second; // the rest after the first blank
     bool twoWords = false;
 };
 
@@ -55,6 +55,24 @@ bool startsAWord(std::string_view name, std::string_view word) {
     return false;
 }
 
+Query queryOf(const QString& text) {
+    Query q;
+    q.text = SwedishText::upper(text);
+    FoodNameIndex::appendUtf8(q.all, q.text);
+    const std::size_t blank = q.all.find(' ');
+    if (blank != q.all.npos) {
+        q.twoWords = true;
+        q.first = q.all.substr(0, blank);
+        q.second = q.all.substr(blank + 1);
+    }
+    return q;
+}
+
+// What one pass over the prepared names looks for: the text, or for two words the longer word.
+std::string_view needleOf(const Query& q) {
+    return !q.twoWords ? q.all : (q.first.size() >= q.second.size() ? q.first : q.second);
+}
+
 // The entries of one source that match, prefix matches first. One pass over the prepared
 // names finds every name that holds the text (or, for two words, the longer word); only those
 // are looked at again. Among the names that contain the text, those where it starts a word
@@ -66,9 +84,7 @@ int searchSection(const FoodSection& foods, const Query& q, FoodList* list) {
     std::vector<int> prefix;
     std::array<std::vector<int>, 3> contained; // by the words found only inside a word
     const std::string_view all(q.all);
-    const std::string_view needle =
-        !q.twoWords ? all : (q.first.size() >= q.second.size() ? q.first : q.second);
-    names.forEachContaining(needle, [&](int i) {
+    names.forEachContaining(needleOf(q), [&](int i) {
         const std::string_view name = names.name(i);
         if (name.starts_with(all)) {
             if (name != reserv) // placeholders are left out of the prefix pass only
@@ -118,20 +134,17 @@ QString FoodSearch::codeOfCompanion(const QString& companion) {
     return companion.mid(open + 1, close - open - 1);
 }
 
+std::string FoodSearch::candidateText(const QString& text) {
+    const Query q = queryOf(text);
+    return std::string(needleOf(q));
+}
+
 int FoodSearch::BuildFoodList(const FoodCatalogue& catalogue, const QString& text, bool withDabas,
                               FoodList* list, bool onlyRawMaterials) {
     if (text.isEmpty())
         return -1;
     list->clear();
-    Query q;
-    q.text = SwedishText::upper(text);
-    FoodNameIndex::appendUtf8(q.all, q.text);
-    const std::size_t blank = q.all.find(' ');
-    if (blank != q.all.npos) {
-        q.twoWords = true;
-        q.first = std::string_view(q.all).substr(0, blank);
-        q.second = std::string_view(q.all).substr(blank + 1);
-    }
+    const Query q = queryOf(text);
     const QString one(1, QLatin1Char(' '));
     int hits = searchSection(catalogue.MainFoods, q, list);
     if (onlyRawMaterials) {

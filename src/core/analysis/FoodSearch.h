@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPair>
 
+#include <string>
+
 namespace vexamat {
 
 class FoodTable;
@@ -18,6 +20,11 @@ public:
     static QString companionLine(const FoodRecord& food);
     // The code between the first "{" and the first "}" of a companion line.
     static QString codeOfCompanion(const QString& companion);
+
+    // What the name search for text looks for in every name it lists (the name in upper case,
+    // in UTF-8, as FoodNameIndex holds it): a catalogue of only the foods whose names hold it
+    // gives the same list as the whole catalogue (FoodCatalogue::readTables).
+    static std::string candidateText(const QString& text);
 
     // The name search: for livtab100, fabrikant, egna and dabas in turn, the foods whose
     // upper-case name begins with the text, then those that contain it (both words, in any

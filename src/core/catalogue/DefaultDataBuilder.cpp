@@ -1,6 +1,7 @@
 #include "core/catalogue/DefaultDataBuilder.h"
 
 #include "core/catalogue/CsvReader.h"
+#include "core/catalogue/FoodNameOrder.h"
 #include "core/catalogue/LivsmedelsverketImport.h"
 #include "core/catalogue/NutrientNames.h"
 #include "core/catalogue/PortionTable.h"
@@ -273,6 +274,11 @@ bool DefaultDataBuilder::build(const QString& sourceDir, const QString& outDir, 
                                     "egna koder")
                          .arg(TableSchema::Livtab2005, shared, TableSchema::Livtab100);
             return fail();
+        }
+        // Each food table comes with its name order, so that the program reads it unsorted.
+        for (const QString& table : TableSchema::foodTables()) {
+            if (!FoodNameOrder::store(db.db(), table, error))
+                return fail();
         }
         db.close();
     }

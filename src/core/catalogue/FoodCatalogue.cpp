@@ -1,7 +1,7 @@
 #include "core/catalogue/FoodCatalogue.h"
 
+#include "core/catalogue/FoodRecordReader.h"
 #include "core/catalogue/FoodTable.h"
-#include "core/catalogue/FoodTableRow.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
 #include "core/text/SwedishText.h"
@@ -14,7 +14,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace vexamat {
@@ -34,124 +33,21 @@ QString FoodCatalogue::portionText(const QVariant& value) {
     return text.left(FoodRecord::kPortionLength);
 }
 
-namespace {
-
-// Units, groups and portion sizes repeat over thousands of foods: each distinct text is made
-// once and shared, instead of one copy per food.
-class SharedTexts {
-public:
-    QString text(const FoodTableRow& r, int column, int maxLength) {
-        if (!r.isText(column))
-            return r.text(column).left(maxLength);
-        const QByteArrayView bytes = r.utf8(column);
-        const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
-        auto found = m_texts.constFind(key);
-        if (found == m_texts.cend())
-            found = m_texts.insert(bytes.toByteArray(), QString::fromUtf8(bytes).left(maxLength));
-        return *found;
-    }
-
-    QString portion(const FoodTableRow& r, int column) {
-        if (!r.isNumber(column))
-            return FoodCatalogue::portionText(r.value(column));
-        bool ok = false;
-        const double v = r.number(column, &ok);
-        // By the bits, so that -0 keeps its own text.
-        const quint64 bits = std::bit_cast<quint64>(v);
-        auto found = m_portions.constFind(bits);
-        if (found == m_portions.cend())
-            found = m_portions.insert(bits, FoodCatalogue::portionText(r.value(column)));
-        return *found;
-    }
-
-private:
-    QHash<QByteArray, QString> m_texts;
-    QHash<quint64, QString> m_portions;
-};
-
-// Puts read[order[i]] at i for every i, moving each record once and using no second vector.
-void permute(std::vector<FoodRecord>& read, std::vector<std::size_t>& order) {
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (order[i] == i)
-            continue;
-        FoodRecord first = std::move(read[i]);
-        std::size_t j = i;
-        while (order[j] != i) {
-            const std::size_t from = order[j];
-            read[j] = std::move(read[from]);
-            order[j] = j;
-            j = from;
-        }
-        read[j] = std::move(first);
-        order[j] = j;
-    }
-}
-
-} // namespace
-
 std::vector<FoodRecord> FoodCatalogue::readTable(const FoodTable& table, bool withGroup) {
-    return readFoods(
-        [&table](const QStringList& fields,
-                 const std::function<void(const FoodTableRow& row)>& visit) {
-            table.scan(fields, visit);
-        },
-        std::size_t(std::max(0, table.count())), withGroup);
-}
-
-std::vector<FoodRecord> FoodCatalogue::readFoods(const Scan& scan, std::size_t expected,
-                                                 bool withGroup) {
-    QStringList fields{QStringLiteral("Kod"), QStringLiteral("Livsmedel"), QStringLiteral("Enhet"),
-                       QStringLiteral("Portionsstorlek")};
-    if (withGroup)
-        fields << QStringLiteral("Grupp1");
-    // One plain pass over the table; the name order is made here, with each name's sort key
-    // worked out once, rather than through the name index and a second sort.
-    std::vector<FoodRecord> read;
-    read.reserve(expected);
-    // The weights as three big-endian bytes each, so that keys compare with memcmp.
-    std::string keys;
-    std::vector<std::size_t> keyStart{0};
-    keyStart.reserve(read.capacity() + 1);
-    std::u32string weights;
-    SharedTexts shared;
-    scan(fields, [&](const FoodTableRow& r) {
-        FoodRecord& f = read.emplace_back();
-        f.kod = r.text(0).left(FoodRecord::kKodLength);
-        const QString name = r.text(1);
-        f.livsmedel = name.left(FoodRecord::kLivsmedelLength);
-        f.upperName = SwedishText::upper(f.livsmedel);
-        f.enhet = shared.text(r, 2, FoodRecord::kEnhetLength);
-        f.portionsstorlek = shared.portion(r, 3);
-        if (withGroup)
-            f.grupp1 = shared.text(r, 4, FoodRecord::kWholeText);
-        // The whole name orders, as the table's name order does, also past the cut.
-        weights.clear();
-        SwedishText::appendSortKey(weights, name);
-        std::size_t at = keys.size();
-        keys.resize(at + 3 * weights.size());
-        for (char32_t w : weights) {
-            keys[at++] = char((w >> 16) & 0xFF);
-            keys[at++] = char((w >> 8) & 0xFF);
-            keys[at++] = char(w & 0xFF);
-        }
-        keyStart.push_back(keys.size());
-    });
-    const auto key = [&](std::size_t i) {
-        return std::string_view(keys).substr(keyStart[i], keyStart[i + 1] - keyStart[i]);
-    };
-    std::vector<std::size_t> order(read.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    // Names that compare equal keep the order of their exact text, then the table's.
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int byKey = key(a).compare(key(b));
-        if (byKey != 0)
-            return byKey < 0;
-        const int byText = QString::compare(read[a].livsmedel, read[b].livsmedel);
-        return byText != 0 ? byText < 0 : a < b;
-    });
-    permute(read, order);
-    return read;
+    if (!table.isOpen())
+        return {};
+    sqlite3* handle = VexamatDatabase::nativeHandle(table.database());
+    if (!handle) {
+        table.noteReadFailure(QStringLiteral("ingen SQLite-anslutning"));
+        return {};
+    }
+    FoodRecordReader::Options options;
+    options.withGroup = withGroup;
+    QString failure;
+    std::vector<FoodRecord> foods = FoodRecordReader::read(handle, table.name(), options, &failure);
+    if (!failure.isEmpty())
+        table.noteReadFailure(failure);
+    return foods;
 }
 
 QStringList FoodCatalogue::sortedList(QStringList list, const QStringList& items,
@@ -199,10 +95,16 @@ void FoodCatalogue::addSorted(QStringList& list, const QString& item, int firstC
 QStringList FoodCatalogue::groupListOf(const std::vector<FoodRecord>& foods) {
     QStringList list{kGroupHeading};
     addSorted(list, QStringLiteral("Bröd"), 1);
+    // A table's groups are a few shared texts: each is handed on once, where first met.
     QStringList groups;
-    groups.reserve(qsizetype(foods.size()));
-    for (const FoodRecord& f : foods)
-        groups << f.grupp1;
+    QSet<const QChar*> met;
+    for (const FoodRecord& f : foods) {
+        const QChar* text = f.grupp1.constData();
+        if (!met.contains(text)) {
+            met.insert(text);
+            groups << f.grupp1;
+        }
+    }
     return sortedList(list, groups, 1);
 }
 
@@ -271,26 +173,15 @@ void FoodCatalogue::setBrandList() {
     DabasLoaded = true;
 }
 
-namespace {
-
-// The rows to make room for; 0 when they cannot be counted (the read then tells why).
-std::size_t rowCount(sqlite3* handle, const QString& table) {
-    const QByteArray sql =
-        QStringLiteral("SELECT count(*) FROM %1").arg(TableSchema::quoted(table)).toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    std::size_t count = 0;
-    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW)
-        count = std::size_t(std::max<sqlite3_int64>(0, sqlite3_column_int64(statement, 0)));
-    sqlite3_finalize(statement);
-    return count;
-}
-
-} // namespace
-
 CatalogueRead FoodCatalogue::readTables(const QString& databasePath,
                                         const std::atomic<bool>& cancel) {
+    return readTables(databasePath, cancel, std::nullopt, true);
+}
+
+CatalogueRead FoodCatalogue::readTables(const QString& databasePath,
+                                        const std::atomic<bool>& cancel,
+                                        const std::optional<std::string>& nameHolds,
+                                        bool withDabas) {
     CatalogueRead read;
     const std::pair<CatalogueRead::Table*, QString> tables[] = {
         {&read.livtab100, TableSchema::Livtab100},
@@ -298,8 +189,9 @@ CatalogueRead FoodCatalogue::readTables(const QString& databasePath,
         {&read.egna, TableSchema::Egna},
         {&read.dabas, TableSchema::Dabas}};
     sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY,
-                        nullptr) != SQLITE_OK) {
+    // The connection is this thread's alone: SQLite need not lock it for every value read.
+    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &handle,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const QString message =
             QString::fromUtf8(handle ? sqlite3_errmsg(handle) : "out of memory");
         for (const auto& [table, name] : tables)
@@ -310,17 +202,19 @@ CatalogueRead FoodCatalogue::readTables(const QString& databasePath,
     // As on every connection of the program: a missing column is an error, not a text.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // One pass reads each page once: a cache would only hold what is never read again.
+    sqlite3_exec(handle, "PRAGMA cache_size = 16", nullptr, nullptr, nullptr);
     for (const auto& [table, name] : tables) {
         if (cancel.load(std::memory_order_relaxed))
             break;
+        if (table == &read.dabas && !withDabas)
+            continue;
+        FoodRecordReader::Options options;
+        options.withGroup = table == &read.livtab100 || table == &read.dabas;
+        options.nameHolds = nameHolds;
+        options.cancel = &cancel;
         QString failure;
-        const QString tableName = name;
-        table->foods = readFoods(
-            [&](const QStringList& fields,
-                const std::function<void(const FoodTableRow& row)>& visit) {
-                failure = FoodTable::scan(handle, tableName, fields, visit, &cancel);
-            },
-            rowCount(handle, name), table == &read.livtab100 || table == &read.dabas);
+        table->foods = FoodRecordReader::read(handle, name, options, &failure);
         if (!failure.isEmpty())
             table->problem = VexamatDatabase::readFailure(databasePath, name, failure);
     }

@@ -9,13 +9,13 @@
 
 #include <array>
 #include <atomic>
-#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vexamat {
 
 class FoodTable;
-class FoodTableRow;
 
 // The in-memory catalogue: a summary of every food of the four food tables, in name order,
 // and the recipe indexes. The arrays grow to hold a table of any size.
@@ -51,6 +51,10 @@ public:
     // run on another thread; stops early once cancel is set. The tables were opened (their
     // fields checked) before.
     static CatalogueRead readTables(const QString& databasePath, const std::atomic<bool>& cancel);
+    // Only the foods whose name, as the name search prepares it, holds nameHolds (see
+    // FoodSearch::candidateText), and dabas only when withDabas: what one search can list.
+    static CatalogueRead readTables(const QString& databasePath, const std::atomic<bool>& cancel,
+                                    const std::optional<std::string>& nameHolds, bool withDabas);
     // Put a read in place as the two above with the tables, with the same messages.
     bool LoadCatalogue(CatalogueRead& read, QString* error);
     bool LoadDabas(CatalogueRead& read, QString* error);
@@ -59,11 +63,7 @@ public:
     static QString portionText(const QVariant& value);
 
 private:
-    using Scan = std::function<void(const QStringList& fields,
-                                    const std::function<void(const FoodTableRow& row)>& visit)>;
     static std::vector<FoodRecord> readTable(const FoodTable& table, bool withGroup);
-    static std::vector<FoodRecord> readFoods(const Scan& scan, std::size_t expected,
-                                             bool withGroup);
     static QStringList groupListOf(const std::vector<FoodRecord>& foods);
     void setBrandList();
     static void addSorted(QStringList& list, const QString& item, int firstCompared);

@@ -11,17 +11,44 @@ FoodNameIndex::FoodNameIndex(const std::vector<FoodRecord>& foods) {
         bytes += std::size_t(f.livsmedel.size()) + 1;
     m_text.reserve(bytes + bytes / 8);
     for (const FoodRecord& f : foods) {
-        // A food built elsewhere may lack the ready upper-case name.
+        // The upper-case name where it was kept ready, else made here.
         if (!f.upperName.isEmpty() || f.livsmedel.isEmpty())
             appendUtf8(m_text, f.upperName);
         else
-            appendUtf8(m_text, SwedishText::upper(f.livsmedel));
+            appendUpperUtf8(m_text, f.livsmedel);
         m_text.push_back('\n');
         m_starts.push_back(std::uint32_t(m_text.size()));
     }
 }
 
-void FoodNameIndex::appendUtf8(std::string& out, const QString& text) {
+void FoodNameIndex::appendUpperUtf8(std::string& out, QStringView text) {
+    // SwedishText::upper's quick way: plain Latin-1 letters are one step from their capitals;
+    // a name with any other letter goes through it whole.
+    for (QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c >= 0x80 && !(c >= 0xC0 && c <= 0xDE) && !(c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
+            appendUtf8(out, SwedishText::upper(text.toString()));
+            return;
+        }
+    }
+    for (QChar ch : text) {
+        char16_t c = ch.unicode();
+        if (c < 0x80) {
+            if (c >= u'a' && c <= u'z')
+                c = char16_t(c - 0x20);
+            else if (c == u'\n') // the separator never appears inside a name
+                c = u' ';
+            out.push_back(char(c));
+            continue;
+        }
+        if (c >= 0xE0)
+            c = char16_t(c - 0x20);
+        out.push_back(char(0xC0 | (c >> 6)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    }
+}
+
+void FoodNameIndex::appendUtf8(std::string& out, QStringView text) {
     const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
     const char16_t* end = p + text.size();
     while (p < end) {

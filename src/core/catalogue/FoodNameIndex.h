@@ -2,6 +2,8 @@
 
 #include "core/catalogue/FoodRecord.h"
 
+#include <QStringView>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,7 +28,10 @@ public:
     // The names holding the needle, in list order, each once; an empty needle holds all.
     template <typename Visit> void forEachContaining(std::string_view needle, Visit visit) const;
 
-    static void appendUtf8(std::string& out, const QString& text);
+    static void appendUtf8(std::string& out, QStringView text);
+    // The text in upper case as SwedishText::upper makes it, in UTF-8 as appendUtf8 writes it,
+    // without a copy of the text for the common names.
+    static void appendUpperUtf8(std::string& out, QStringView text);
 
 private:
     std::string m_text; // every name followed by '\n', which no search text holds

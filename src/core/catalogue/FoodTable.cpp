@@ -70,6 +70,10 @@ void FoodTable::noteFailure(const QSqlError& error) const {
         *m_problem = VexamatDatabase::readFailure(m_db, m_table, error);
 }
 
+void FoodTable::noteReadFailure(const QString& message) const {
+    noteFailure(QSqlError(QString(), message, QSqlError::StatementError));
+}
+
 int FoodTable::position(const QString& fieldName) const {
     for (int i = 0; i < m_fields->size(); ++i) {
         if (m_fields->at(i).compare(fieldName, Qt::CaseInsensitive) == 0)

@@ -69,6 +69,10 @@ public:
     // table; empty when every read succeeded. A read that fails returns what it had read
     // (often nothing), so the caller must look here before trusting a result as whole.
     QString problem() const { return *m_problem; }
+    // Keeps a failed read made on the table's connection outside the table (SQLite's message)
+    // as its problem, as a failed read of its own would be.
+    void noteReadFailure(const QString& message) const;
+    QSqlDatabase database() const { return m_db; }
 
 private:
     // Keeps the query's failure as the table's problem (the first one only).

@@ -56,6 +56,10 @@ double FoodTableRow::number(int column, bool* ok) const {
     }
 }
 
+qint64 FoodTableRow::integer(int column) const {
+    return sqlite3_column_int64(m_statement, column);
+}
+
 QVariant FoodTableRow::value(int column) const {
     switch (sqlite3_column_type(m_statement, column)) {
     case SQLITE_NULL:

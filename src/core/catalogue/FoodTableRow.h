@@ -27,6 +27,8 @@ public:
     // The value as a number: a stored number, or a text read as one ("12.5", blanks around
     // allowed); ok is false for NULL and for a text that is no number.
     double number(int column, bool* ok) const;
+    // The value as a whole number (SQLite's own conversion); a rowid is read so.
+    qint64 integer(int column) const;
     // The value as QSqlQuery::value gives it.
     QVariant value(int column) const;
 

@@ -1,5 +1,6 @@
 #include "core/catalogue/FoodTableRows.h"
 
+#include "core/catalogue/FoodNameOrder.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
 
@@ -34,6 +35,8 @@ bool FoodTableRows::addEmpty(const VexamatDatabase& database, const QString& tab
     if (!insert.exec())
         return fail(
             QStringLiteral("Livsmedlet kan inte läggas till: %1").arg(insert.lastError().text()));
+    // The kept name order follows; where it cannot, readers sort the table instead.
+    FoodNameOrder::update(database.db(), table, nullptr);
     return true;
 }
 

@@ -1,9 +1,10 @@
 #include "core/catalogue/LivsmedelsverketImport.h"
 
-#include "core/text/NumberText.h"
+#include "core/catalogue/FoodNameOrder.h"
 #include "core/catalogue/NutrientNames.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
+#include "core/text/NumberText.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -398,6 +399,10 @@ bool LivsmedelsverketImport::replaceTable(VexamatDatabase& database,
     v.bindValue(0, versionLine);
     if (!v.exec())
         return fail(QStringLiteral("Versionsraden kan inte sparas: %1").arg(v.lastError().text()));
+    // The table comes with its name order, so that the program reads it without sorting.
+    QString orderError;
+    if (!FoodNameOrder::store(db, table, &orderError))
+        return fail(orderError);
     if (!db.commit())
         return fail(QStringLiteral("Databasen kan inte sparas: %1").arg(db.lastError().text()));
     return true;

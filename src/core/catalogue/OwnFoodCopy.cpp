@@ -1,5 +1,6 @@
 #include "core/catalogue/OwnFoodCopy.h"
 
+#include "core/catalogue/FoodNameOrder.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
 
@@ -73,6 +74,8 @@ bool OwnFoodCopy::copy(const VexamatDatabase& database, const QString& livtabCod
     if (!write.exec())
         return fail(QStringLiteral("Livsmedlet kan inte sparas i egna tabellen: %1")
                         .arg(write.lastError().text()));
+    // The kept name order follows; where it cannot, readers sort the table instead.
+    FoodNameOrder::update(database.db(), TableSchema::Egna, nullptr);
     return true;
 }
 

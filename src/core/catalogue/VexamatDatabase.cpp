@@ -1,5 +1,6 @@
 #include "core/catalogue/VexamatDatabase.h"
 
+#include "core/catalogue/FoodNameOrder.h"
 #include "core/catalogue/TableSchema.h"
 
 #include <QAtomicInt>
@@ -64,6 +65,8 @@ template <typename Run> QStringList quickCheck(const QString& path, std::shared_
         }
         run->handle = handle;
     }
+    // The check reads each page once: a cache would only hold what is never read again.
+    sqlite3_exec(handle, "PRAGMA cache_size = 16", nullptr, nullptr, nullptr);
     const auto done = [&] {
         const std::lock_guard lock(run->mutex);
         run->handle = nullptr;
@@ -137,6 +140,13 @@ bool VexamatDatabase::create(const QString& path, QString* error) {
         return false;
     for (const QString& table : TableSchema::allTables()) {
         if (!createTable(table, error)) {
+            close();
+            return false;
+        }
+    }
+    // The food tables keep their name order from the start (empty while they are).
+    for (const QString& table : TableSchema::foodTables()) {
+        if (!FoodNameOrder::store(db(), table, error)) {
             close();
             return false;
         }

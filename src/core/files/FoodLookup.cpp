@@ -3,8 +3,11 @@
 #include "core/AppState.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/registration/Conversions.h"
+#include "core/text/SwedishText.h"
 
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace vexamat {
 
@@ -56,18 +59,69 @@ QString FoodLookup::problem() const {
 }
 
 QString FoodLookup::resolveArticleNumber(const QString& code) {
-    if (!m_articleNumbersRead) {
-        // One walk over the table instead of one search per row of the file.
-        m_articleNumbersRead = true;
-        const QList<TableRecord> records = m_state.livtab100.recordsInNameOrder(
-            {QStringLiteral("Grossartnr"), QStringLiteral("Kod")});
-        for (const TableRecord& r : records) {
-            const QString number = r.text(0);
-            if (!number.isEmpty() && !m_articleNumbers.contains(number))
-                m_articleNumbers.insert(number, r.text(1));
+    auto it = m_articleNumbers.constFind(code);
+    if (it == m_articleNumbers.constEnd()) {
+        resolveArticleNumbers({code});
+        it = m_articleNumbers.constFind(code);
+    }
+    return *it;
+}
+
+void FoodLookup::resolveArticleNumbers(const QStringList& codes) {
+    QStringList wanted;
+    for (const QString& code : codes) {
+        if (!m_articleNumbers.contains(code)) {
+            m_articleNumbers.insert(code, code);
+            if (!code.isEmpty())
+                wanted << code;
         }
     }
-    return m_articleNumbers.value(code, code);
+    if (wanted.isEmpty() || !m_state.livtab100.isOpen())
+        return;
+    // Where foods share a number, the first in name order: Swedish order of the name, then
+    // the stored text, then the table's order.
+    struct Found {
+        QString kod;
+        QString name;
+        QByteArray nameBytes;
+        qint64 row = 0;
+    };
+    QHash<QString, Found> first;
+    const auto before = [](const Found& a, const Found& b) {
+        const int bySwedish = SwedishText::compare(a.name, b.name);
+        if (bySwedish != 0)
+            return bySwedish < 0;
+        const int byBytes = a.nameBytes.compare(b.nameBytes);
+        return byBytes != 0 ? byBytes < 0 : a.row < b.row;
+    };
+    constexpr qsizetype kChunk = 500; // well below SQLite's limit of bound values
+    for (qsizetype from = 0; from < wanted.size(); from += kChunk) {
+        const QStringList chunk = wanted.mid(from, kChunk);
+        QSqlQuery q(m_state.livtab100.database());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT \"Grossartnr\", \"Kod\", \"Livsmedel\", rowid FROM %1 "
+                                 "WHERE \"Grossartnr\" IN (%2)")
+                      .arg(TableSchema::quoted(TableSchema::Livtab100),
+                           QStringList(chunk.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+        for (const QString& code : chunk)
+            q.addBindValue(code);
+        if (!q.exec()) {
+            m_state.livtab100.noteReadFailure(q.lastError().text());
+            continue;
+        }
+        while (q.next()) {
+            Found found{q.value(1).toString(), q.value(2).toString(), {}, q.value(3).toLongLong()};
+            found.nameBytes = found.name.toUtf8();
+            const QString number = q.value(0).toString();
+            const auto it = first.find(number);
+            if (it == first.end())
+                first.insert(number, std::move(found));
+            else if (before(found, *it))
+                *it = std::move(found);
+        }
+    }
+    for (auto it = first.cbegin(); it != first.cend(); ++it)
+        m_articleNumbers.insert(it.key(), it->kod);
 }
 
 const FoodLookup::Food* FoodLookup::findIn(const QString& code,

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -42,10 +43,14 @@ public:
     // The tables are not owned and must outlive the lookup.
     explicit FoodLookup(const AppState& state);
 
-    // The food code of a wholesale article number in livtab100, or the text itself.
     // The first failed read of the food tables, naming the file and table; empty when none.
     QString problem() const;
+    // The food code of a wholesale article number in livtab100 (the first food in name order
+    // with that number), or the text itself.
     QString resolveArticleNumber(const QString& code);
+    // Looks up many texts at once, so that resolveArticleNumber then answers from memory; only
+    // the foods with these numbers are read.
+    void resolveArticleNumbers(const QStringList& codes);
     // Looks up many codes at once, so that find() then answers from memory.
     void prefetch(const QStringList& codes);
     // livtab100, livtab2005, fabrikant, egna, dabas: the first table that has the code.
@@ -59,8 +64,7 @@ private:
     const FoodTable& table(Source source) const;
 
     const AppState& m_state;
-    QHash<QString, QString> m_articleNumbers; // Grossartnr -> Kod of livtab100
-    bool m_articleNumbersRead = false;
+    QHash<QString, QString> m_articleNumbers; // text -> Kod of livtab100, or the text itself
     QHash<QString, std::optional<Food>> m_foods;
     QHash<QString, std::optional<Food>> m_oldFoods;
 };

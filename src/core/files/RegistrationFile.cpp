@@ -333,6 +333,12 @@ RegistrationFile::ReadResult RegistrationFile::readFileLines(const QStringList& 
     state.settings.WholeDayMode = lines.value(2) == kWholeDay;
 
     // The foods of the file are looked up together before the rows are filled.
+    QStringList texts;
+    for (qsizetype i = 12; i < lines.size(); ++i) {
+        if (!lines.at(i).startsWith(QLatin1Char('*')))
+            texts << lines.at(i++);
+    }
+    lookup.resolveArticleNumbers(texts);
     QStringList codes;
     QSet<QString> seen;
     for (qsizetype i = 12; i < lines.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "core/recipes/MealTools.h"
 
+#include "core/catalogue/FoodNameOrder.h"
 #include "core/catalogue/OwnFoodCopy.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
@@ -128,6 +129,8 @@ bool MealTools::storeOwnFood(const VexamatDatabase& database, const QString& nam
     update.addBindValue(code);
     if (!update.exec())
         return fail(update.lastError().text());
+    // The kept name order follows; where it cannot, readers sort the table instead.
+    FoodNameOrder::update(db, TableSchema::Egna, nullptr);
     if (!db.commit())
         return fail(db.lastError().text());
     if (stored)

@@ -82,7 +82,7 @@ QString SwedishText::upper(const QString& text) {
     return to ? out : text;
 }
 
-std::u32string SwedishText::sortKey(const QString& text) {
+std::u32string SwedishText::sortKey(QStringView text) {
     std::u32string key;
     key.reserve(std::size_t(text.size()));
     for (QChar c : text)
@@ -90,14 +90,17 @@ std::u32string SwedishText::sortKey(const QString& text) {
     return key;
 }
 
-void SwedishText::appendSortKey(std::u32string& out, const QString& text) {
+void SwedishText::appendSortKey(std::u32string& out, QStringView text) {
     for (QChar c : text)
         out.push_back(char32_t(weight(c)));
 }
 
-int SwedishText::compare(const QString& a, const QString& b) {
+int SwedishText::compare(QStringView a, QStringView b) {
     const qsizetype n = qMin(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
+        // Neighbours in a sorted list share most of their letters; the same letter weighs the same.
+        if (a.at(i) == b.at(i))
+            continue;
         const int wa = weight(a.at(i));
         const int wb = weight(b.at(i));
         if (wa != wb)

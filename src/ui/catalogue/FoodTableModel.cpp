@@ -1,5 +1,7 @@
 #include "ui/catalogue/FoodTableModel.h"
 
+#include "core/catalogue/FoodNameOrder.h"
+
 #include <QSqlError>
 
 namespace vexamat {
@@ -40,6 +42,27 @@ bool FoodTableModel::submit() {
     else
         Q_EMIT storeFailed(QStringLiteral("Ändringen kunde inte sparas: %1").arg(error.text()));
     return false;
+}
+
+bool FoodTableModel::updateRowInTable(int row, const QSqlRecord& values) {
+    if (!QSqlTableModel::updateRowInTable(row, values))
+        return false;
+    FoodNameOrder::update(database(), tableName(), nullptr);
+    return true;
+}
+
+bool FoodTableModel::insertRowIntoTable(const QSqlRecord& values) {
+    if (!QSqlTableModel::insertRowIntoTable(values))
+        return false;
+    FoodNameOrder::update(database(), tableName(), nullptr);
+    return true;
+}
+
+bool FoodTableModel::deleteRowFromTable(int row) {
+    if (!QSqlTableModel::deleteRowFromTable(row))
+        return false;
+    FoodNameOrder::update(database(), tableName(), nullptr);
+    return true;
 }
 
 } // namespace vexamat

@@ -23,6 +23,12 @@ public:
 Q_SIGNALS:
     void storeFailed(const QString& message);
 
+protected:
+    // Each write brings the table's kept name order up to date.
+    bool updateRowInTable(int row, const QSqlRecord& values) override;
+    bool insertRowIntoTable(const QSqlRecord& values) override;
+    bool deleteRowFromTable(int row) override;
+
 private:
     bool m_locked = true;
 };

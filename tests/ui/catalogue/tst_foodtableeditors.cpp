@@ -1,8 +1,10 @@
 #include "core/catalogue/FoodTable.h"
 #include "core/catalogue/LivsmedelsverketImport.h"
 #include "core/catalogue/TableSchema.h"
+#include "core/catalogue/VexamatDatabase.h"
 #include "core/text/SwedishText.h"
 #include "support/MainWindowFixture.h"
+#include "support/NameOrderCheck.h"
 #include "support/UserActions.h"
 #include "ui/app/MainWindow.h"
 #include "ui/catalogue/AgencyTableWindow.h"
@@ -420,6 +422,60 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Koden egna001 finns redan i tabellen.")});
         QCOMPARE(find(f, TableSchema::Egna, QStringLiteral("egna001"))->text(1),
                  QStringLiteral("Mormors köttbullar (exempel)"));
+    }
+
+    // What a user changes in an editor leaves the table's kept name order true.
+    void anEditKeepsTheStoredNameOrder_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("renamed in the national table") << "AgencyTableWindow"
+                                                       << "rename"
+                                                       << "livtab100";
+        QTest::newRow("renamed in the own foods") << "OwnFoodsTableWindow"
+                                                  << "rename"
+                                                  << "egna";
+        QTest::newRow("added to the own foods") << "OwnFoodsTableWindow"
+                                                << "insert"
+                                                << "egna";
+        QTest::newRow("removed from the own foods") << "OwnFoodsTableWindow"
+                                                    << "delete"
+                                                    << "egna";
+    }
+    void anEditKeepsTheStoredNameOrder() {
+        QFETCH(QString, window);
+        QFETCH(QString, change);
+        QFETCH(QString, table);
+        MainWindowFixture f;
+        FoodTableEditor* e = editor(f, window);
+        e->show();
+        unlock(f, e);
+        const VexamatDatabase& db = f.state->database;
+        QCOMPARE(NameOrderCheck::stored(db, table), NameOrderCheck::sorted(db, table));
+        const QString code =
+            table == TableSchema::Egna ? QStringLiteral("egna002") : QStringLiteral("0_123");
+        if (change == QLatin1String("rename")) {
+            QVERIFY(goTo(e, code, 1));
+            typeIntoCell(e, QStringLiteral("Aaa först"));
+        } else if (change == QLatin1String("insert")) {
+            f.dialogs.queueInput(QStringLiteral("egna061"));
+            QTest::keyClick(gridOf(e), Qt::Key_Insert);
+            typeIntoCell(e, QStringLiteral("Öl mellan"));
+        } else {
+            QVERIFY(goTo(e, code, 1));
+            f.dialogs.queueAnswer(Dialogs::Answer::Yes);
+            QTest::keyClick(gridOf(e), Qt::Key_Delete, Qt::ControlModifier);
+        }
+        // Leaving the row stores it.
+        QTest::keyClick(gridOf(e), Qt::Key_Down);
+        const QStringList sorted = NameOrderCheck::sorted(db, table);
+        QCOMPARE(NameOrderCheck::stored(db, table), sorted);
+        const bool renamed = sorted.first().endsWith(QStringLiteral("|Aaa först"));
+        QCOMPARE(renamed, change == QLatin1String("rename"));
+        QCOMPARE(sorted.join(QLatin1Char('\n')).contains(QStringLiteral("|Öl mellan")),
+                 change == QLatin1String("insert"));
+        QCOMPARE(sorted.join(QLatin1Char('\n')).contains(code + QLatin1Char('|')),
+                 change != QLatin1String("delete"));
     }
 
     void registerMenuOpensTheEditors_data() {
