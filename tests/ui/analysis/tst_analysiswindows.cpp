@@ -517,8 +517,8 @@ private Q_SLOTS:
 
     void saltWindowFollowsTheMeals() {
         SaltWindow* salt = f->windows().window<SaltWindow>();
-        auto* memo = child<QPlainTextEdit>(salt, QStringLiteral("Memo1"));
-        auto* bar = child<QProgressBar>(salt, QStringLiteral("ProgressBar1"));
+        auto* memo = child<QPlainTextEdit>(salt, QStringLiteral("summary"));
+        auto* bar = child<QProgressBar>(salt, QStringLiteral("saltBar"));
         const QString advice = QStringLiteral(
             "Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram.");
         const QString missing = QStringLiteral("    1 livsmedel saknar uppgift om saltinnehåll.");
