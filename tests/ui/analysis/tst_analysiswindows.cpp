@@ -61,6 +61,11 @@ MealRow food(const QString& name, float gram, std::initializer_list<std::pair<in
     return r;
 }
 
+// The check box of a nutrient in the nutrient choice; none for ash.
+QCheckBox* nutrientBox(QWidget* choice, int nutrientNo) {
+    return choice->findChild<QCheckBox*>(QStringLiteral("nutrientBox%1").arg(nutrientNo));
+}
+
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -136,14 +141,14 @@ private:
         NutrientChoiceWindow* w = f->windows().window<NutrientChoiceWindow>();
         QVERIFY(w->isVisible());
         for (int no = 15; no <= 86; ++no) {
-            QCheckBox* b = w->box(no);
+            QCheckBox* b = nutrientBox(w, no);
             if (b &&
                 b->isChecked() != (std::find(numbers.begin(), numbers.end(), no) != numbers.end()))
                 clickButton(b);
         }
         for (int no : numbers)
-            QVERIFY(w->box(no)->isChecked());
-        clickButton(w, QStringLiteral("Button1"));
+            QVERIFY(nutrientBox(w, no)->isChecked());
+        clickButton(w, QStringLiteral("okButton"));
     }
 
     // Protein need 60 g; breakfast 15 g and lunch 18 g of protein on day 1, 30 g on day 3.
@@ -477,36 +482,36 @@ private Q_SLOTS:
         triggerAction(form(), QStringLiteral("Vljnringsmnen1"));
         NutrientChoiceWindow* w = f->windows().window<NutrientChoiceWindow>();
         QCOMPARE(w->findChildren<QCheckBox*>().size(), 71);
-        QCOMPARE(w->box(63)->text(), QStringLiteral("F226, dekosahexaensyra"));
-        QCOMPARE(w->box(67)->objectName(), QStringLiteral("cBox67"));
-        QVERIFY(w->box(18) == nullptr);
+        QCOMPARE(nutrientBox(w, 63)->text(), QStringLiteral("F226, dekosahexaensyra"));
+        QCOMPARE(nutrientBox(w, 67)->text(), QStringLiteral("LEU mg"));
+        QVERIFY(nutrientBox(w, 18) == nullptr);
         QCOMPARE(state().selection.count(), 9);
 
         // Saving a group, then fetching it back after another choice.
         for (int no = 15; no <= 86; ++no) {
-            QCheckBox* b = w->box(no);
+            QCheckBox* b = nutrientBox(w, no);
             if (b && b->isChecked() != (no == 15 || no == 16))
                 clickButton(b);
         }
         const QString group = f->data.filePath("energi.txt");
         f->dialogs.queueFileName(group);
-        clickButton(w, QStringLiteral("Button2"));
+        clickButton(w, QStringLiteral("saveButton"));
         QCOMPARE(readAll(f->data.filePath("energi.nvval")), QByteArray("15\r\n16\r\n"));
-        clickButton(w->box(38));
+        clickButton(nutrientBox(w, 38));
         // The name typed again without its extension is the same file: asked, and No keeps it.
         f->dialogs.queueFileName(f->data.filePath("energi"));
         f->dialogs.queueAnswer(Dialogs::Answer::No);
-        clickButton(w, QStringLiteral("Button2"));
+        clickButton(w, QStringLiteral("saveButton"));
         QVERIFY(f->dialogs.questions.last().contains(QStringLiteral("finns redan")));
         QCOMPARE(readAll(f->data.filePath("energi.nvval")), QByteArray("15\r\n16\r\n"));
-        clickButton(w, QStringLiteral("Button1"));
+        clickButton(w, QStringLiteral("okButton"));
         QCOMPARE(readAll(f->data.filePath("nvval.txt")), QByteArray("15\r\n16\r\n38\r\n"));
         QCOMPARE(charts()->labels().size(), 3);
 
         triggerAction(form(), QStringLiteral("Vljnringsmnen1"));
         f->dialogs.queueFileName(f->data.filePath("energi.nvval"));
-        clickButton(w, QStringLiteral("Button3"));
-        QVERIFY(!w->box(38)->isChecked());
+        clickButton(w, QStringLiteral("fetchButton"));
+        QVERIFY(!nutrientBox(w, 38)->isChecked());
         w->close(); // closing keeps the fetched group, as OK does
         QCOMPARE(readAll(f->data.filePath("nvval.txt")), QByteArray("15\r\n16\r\n"));
         QCOMPARE(charts()->labels().size(), 2);

@@ -150,7 +150,7 @@ void TestNewUser::manyNutrientsKeepTheirBarLabels() {
         ++ticked;
     }
     QVERIFY(ticked > 20);
-    clickButton(choice, QStringLiteral("Button1"));
+    clickButton(choice, QStringLiteral("okButton"));
     QTRY_VERIFY(!choice->isVisible());
     QCoreApplication::processEvents();
 
