@@ -49,63 +49,63 @@ FatCompositionWindow::FatCompositionWindow(AppState& state, MainWindowUpdates& m
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
 
     auto* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("RadioGroupFett"));
+    group->setObjectName(QStringLiteral("viewGroup"));
     auto* row = new QHBoxLayout(group);
-    RadioGroupFett = new QButtonGroup(this);
+    m_viewChoice = new QButtonGroup(this);
+    const char* const names[] = {"barsButton", "pieButton", "omegaButton"};
     const QStringList items{QStringLiteral("Staplar"), QStringLiteral("Cirkel"),
                             QStringLiteral("Omega 3 + Omega 6")};
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], group);
-        b->setObjectName(QStringLiteral("RadioGroupFettItem%1").arg(i));
-        RadioGroupFett->addButton(b, i);
+        b->setObjectName(QString::fromLatin1(names[i]));
+        m_viewChoice->addButton(b, i);
         row->addWidget(b);
     }
-    RadioGroupFett->button(0)->setChecked(true);
-    connect(RadioGroupFett, &QButtonGroup::idClicked, this,
-            [this] { DrawFatComposition(m_state); });
+    m_viewChoice->button(0)->setChecked(true);
+    connect(m_viewChoice, &QButtonGroup::idClicked, this, [this] { DrawFatComposition(m_state); });
 
-    ChartFettStapel =
-        new HorizontalBarChart(QStringLiteral("Fettets andel av totala energin"), this);
-    ChartFettStapel->setObjectName(QStringLiteral("ChartFettStapel"));
+    m_qualityBars = new HorizontalBarChart(QStringLiteral("Fettets andel av totala energin"), this);
+    m_qualityBars->setObjectName(QStringLiteral("qualityBars"));
 
     auto* pieChart = new QChart;
     pieChart->setTitle(QStringLiteral("% av energin från fett"));
     pieChart->setBackgroundBrush(Qt::white);
     pieChart->setAnimationOptions(QChart::NoAnimation);
     pieChart->legend()->setAlignment(Qt::AlignRight);
-    ChartFettCirkel = new QChartView(pieChart, this);
-    ChartFettCirkel->setObjectName(QStringLiteral("ChartFettCirkel"));
-    ChartFettCirkel->setRenderHint(QPainter::Antialiasing);
-    Series2 = new QPieSeries(pieChart);
-    Series2->setObjectName(QStringLiteral("Series2"));
-    Series2->setPieSize(0.8);
-    pieChart->addSeries(Series2);
+    m_qualityPieView = new QChartView(pieChart, this);
+    m_qualityPieView->setObjectName(QStringLiteral("qualityPieView"));
+    m_qualityPieView->setRenderHint(QPainter::Antialiasing);
+    m_qualityPie = new QPieSeries(pieChart);
+    m_qualityPie->setObjectName(QStringLiteral("qualityPie"));
+    m_qualityPie->setPieSize(0.8);
+    pieChart->addSeries(m_qualityPie);
 
-    ChartOmega = new HorizontalBarChart(
+    m_omegaBars = new HorizontalBarChart(
         QStringLiteral("Gram och procent av totala energin för  omega3, omega6"), this);
-    ChartOmega->setObjectName(QStringLiteral("ChartOmega"));
-    ChartKvot = new HorizontalBarChart(QStringLiteral("Omega6 / Omega3"), this);
-    ChartKvot->setObjectName(QStringLiteral("ChartKvot"));
-    ChartKvot->setSingleColour(0x00FF00);
+    m_omegaBars->setObjectName(QStringLiteral("omegaBars"));
+    m_ratioBar = new HorizontalBarChart(QStringLiteral("Omega6 / Omega3"), this);
+    m_ratioBar->setObjectName(QStringLiteral("ratioBar"));
+    m_ratioBar->setSingleColour(0x00FF00);
 
-    Label1 = new QLabel(QStringLiteral("Utskrift: Håll nere ALT och tryck på PrtScr-tangenten, "
-                                       "Starta sedan t.ex. Word och klistra in."),
-                        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
+    m_printHint =
+        new QLabel(QStringLiteral("Utskrift: Håll nere ALT och tryck på PrtScr-tangenten, "
+                                  "Starta sedan t.ex. Word och klistra in."),
+                   this);
+    m_printHint->setObjectName(QStringLiteral("printHint"));
+    m_printHint->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     for (QWidget* chart :
-         {static_cast<QWidget*>(ChartFettStapel), static_cast<QWidget*>(ChartFettCirkel),
-          static_cast<QWidget*>(ChartOmega), static_cast<QWidget*>(ChartKvot)}) {
+         {static_cast<QWidget*>(m_qualityBars), static_cast<QWidget*>(m_qualityPieView),
+          static_cast<QWidget*>(m_omegaBars), static_cast<QWidget*>(m_ratioBar)}) {
         chart->setMinimumSize(520, 200);
         layout->addWidget(chart, 1);
     }
-    layout->addWidget(Label1);
-    ChartFettCirkel->hide();
-    ChartOmega->hide();
-    ChartKvot->hide();
+    layout->addWidget(m_printHint);
+    m_qualityPieView->hide();
+    m_omegaBars->hide();
+    m_ratioBar->hide();
     resize(600, 420);
 }
 
@@ -121,26 +121,26 @@ void FatCompositionWindow::showEvent(QShowEvent* event) {
 }
 
 void FatCompositionWindow::DrawFatComposition(const AppState& state) {
-    const int choice = RadioGroupFett->checkedId();
-    ChartFettStapel->setVisible(choice == 0);
-    ChartFettCirkel->setVisible(choice == 1);
-    ChartOmega->setVisible(choice == 2);
-    ChartKvot->setVisible(choice == 2);
+    const int choice = m_viewChoice->checkedId();
+    m_qualityBars->setVisible(choice == 0);
+    m_qualityPieView->setVisible(choice == 1);
+    m_omegaBars->setVisible(choice == 2);
+    m_ratioBar->setVisible(choice == 2);
 
     const FatComposition fat = FatComposition::build(state);
     switch (choice) {
     case 0:
-        ChartFettStapel->setMarks(energyMarks(fat.qualities, false));
-        ChartFettStapel->setBars(barsOf(fat.qualities));
+        m_qualityBars->setMarks(energyMarks(fat.qualities, false));
+        m_qualityBars->setBars(barsOf(fat.qualities));
         break;
     case 1:
-        ResultCharts::fillPie(Series2, fat.pie);
+        ResultCharts::fillPie(m_qualityPie, fat.pie);
         break;
     default:
-        ChartOmega->setMarks(energyMarks(fat.omega, true));
-        ChartOmega->setBars(barsOf(fat.omega));
-        ChartKvot->setMarks({NumberText::format(fat.ratio, 1)});
-        ChartKvot->setBars({{fat.ratioLabel, fat.ratio}});
+        m_omegaBars->setMarks(energyMarks(fat.omega, true));
+        m_omegaBars->setBars(barsOf(fat.omega));
+        m_ratioBar->setMarks({NumberText::format(fat.ratio, 1)});
+        m_ratioBar->setBars({{fat.ratioLabel, fat.ratio}});
         break;
     }
 }

@@ -33,13 +33,13 @@ protected:
 private:
     void DrawFatComposition(const AppState& state);
 
-    QButtonGroup* RadioGroupFett = nullptr;
-    HorizontalBarChart* ChartFettStapel = nullptr;
-    QChartView* ChartFettCirkel = nullptr;
-    QPieSeries* Series2 = nullptr;
-    HorizontalBarChart* ChartOmega = nullptr;
-    HorizontalBarChart* ChartKvot = nullptr;
-    QLabel* Label1 = nullptr;
+    QButtonGroup* m_viewChoice = nullptr; // 0 bars, 1 pie, 2 omega-3 and omega-6
+    HorizontalBarChart* m_qualityBars = nullptr;
+    QChartView* m_qualityPieView = nullptr;
+    QPieSeries* m_qualityPie = nullptr;
+    HorizontalBarChart* m_omegaBars = nullptr;
+    HorizontalBarChart* m_ratioBar = nullptr; // omega-6 / omega-3
+    QLabel* m_printHint = nullptr;
 };
 
 } // namespace vexamat

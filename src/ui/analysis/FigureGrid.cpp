@@ -7,10 +7,10 @@
 
 namespace vexamat {
 
-QTableWidget* FigureGrid::create(QWidget* parent, int rows, std::initializer_list<int> widths,
-                                 int fixedRows) {
+QTableWidget* FigureGrid::create(QWidget* parent, const QString& name, int rows,
+                                 std::initializer_list<int> widths, int fixedRows) {
     auto* grid = new QTableWidget(rows, int(widths.size()), parent);
-    grid->setObjectName(QStringLiteral("StringGrid1"));
+    grid->setObjectName(name);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();

@@ -23,17 +23,17 @@ FoodEnergyPieWindow::FoodEnergyPieWindow(AppState& state, MainWindowUpdates& mai
     chart->setBackgroundBrush(Qt::white);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignRight);
-    ChartEnergi = new QChartView(chart, this);
-    ChartEnergi->setObjectName(QStringLiteral("ChartEnergi"));
-    ChartEnergi->setRenderHint(QPainter::Antialiasing);
-    ChartEnergi->setMinimumSize(360, 280);
-    PieSeries1 = new QPieSeries(chart);
-    PieSeries1->setObjectName(QStringLiteral("PieSeries1"));
-    PieSeries1->setPieSize(0.8);
-    chart->addSeries(PieSeries1);
+    m_pieView = new QChartView(chart, this);
+    m_pieView->setObjectName(QStringLiteral("pieView"));
+    m_pieView->setRenderHint(QPainter::Antialiasing);
+    m_pieView->setMinimumSize(360, 280);
+    m_pie = new QPieSeries(chart);
+    m_pie->setObjectName(QStringLiteral("pie"));
+    m_pie->setPieSize(0.8);
+    chart->addSeries(m_pie);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ChartEnergi);
+    layout->addWidget(m_pieView);
     resize(420, 320);
 }
 
@@ -55,14 +55,14 @@ void FoodEnergyPieWindow::drawCurrentRow(const AppState& state) {
         return;
     const MealRow& row =
         state.registration.row(state.CurrentDay, state.CurrentMeal, state.CurrentRow);
-    ChartEnergi->chart()->setTitle(row.livsmedel);
+    m_pieView->chart()->setTitle(row.livsmedel);
     const auto per100g = [&row](int no) { return row.naring[nutrientSlot(no)]; };
     const EnergyShares shares =
         row.isEmpty() ? EnergyShares{}
                       : EnergyPie::ofFood(per100g(nutrient::Protein), per100g(nutrient::Fat),
                                           per100g(nutrient::Carbohydrate),
                                           per100g(nutrient::Alcohol), state.AlcoholFactor);
-    ResultCharts::fillPie(PieSeries1, EnergyPie::slices(shares));
+    ResultCharts::fillPie(m_pie, EnergyPie::slices(shares));
 }
 
 } // namespace vexamat

@@ -28,8 +28,8 @@ protected:
 private:
     void drawCurrentRow(const AppState& state);
 
-    QChartView* ChartEnergi = nullptr;
-    QPieSeries* PieSeries1 = nullptr;
+    QChartView* m_pieView = nullptr;
+    QPieSeries* m_pie = nullptr;
 };
 
 } // namespace vexamat

@@ -20,48 +20,50 @@ FoodGroupsWindow::FoodGroupsWindow(AppState& state, MainWindowUpdates& mainWindo
     setWindowTitle(QStringLiteral("Antalet gram per livsmedelsgrupp."));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
 
-    ChartLivsgrupper = new HorizontalBarChart(QStringLiteral("Gram per livsmedelsgrupp."), this);
-    ChartLivsgrupper->setObjectName(QStringLiteral("ChartLivsgrupper"));
-    ChartLivsgrupper->setMinimumSize(520, 340);
+    m_groupBars = new HorizontalBarChart(QStringLiteral("Gram per livsmedelsgrupp."), this);
+    m_groupBars->setObjectName(QStringLiteral("groupBars"));
+    m_groupBars->setMinimumSize(520, 340);
 
     auto* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("rgrupp1"));
+    group->setObjectName(QStringLiteral("periodGroup"));
     auto* row = new QHBoxLayout(group);
-    rgrupp1 = new QButtonGroup(this);
+    m_periodChoice = new QButtonGroup(this);
+    const char* const names[] = {"currentDayButton", "dailyAverageButton"};
     const QStringList items{QStringLiteral("Aktuell dag"), QStringLiteral("Medelvärde per dag")};
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], group);
-        b->setObjectName(QStringLiteral("rgrupp1Item%1").arg(i));
-        rgrupp1->addButton(b, i);
+        b->setObjectName(QString::fromLatin1(names[i]));
+        m_periodChoice->addButton(b, i);
         row->addWidget(b);
     }
     row->addStretch();
-    rgrupp1->button(0)->setChecked(true);
-    connect(rgrupp1, &QButtonGroup::idClicked, this, [this] { DrawFoodGroups(); });
+    m_periodChoice->button(0)->setChecked(true);
+    connect(m_periodChoice, &QButtonGroup::idClicked, this, [this] { DrawFoodGroups(); });
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(
+    m_explanation = new QPlainTextEdit(this);
+    m_explanation->setObjectName(QStringLiteral("explanation"));
+    m_explanation->setReadOnly(true);
+    m_explanation->setPlainText(
         QStringLiteral("Endast livsmedel ur Livsmedelsverkets råvarugrupper räknas med i "
                        "diagrammet.\nÖvriga livsmedel hamnar i gruppen okänt.\nOm du sätter x i "
                        "rutan nedan visas endast Livsmedelsverkets råvarugrupper när du söker "
                        "livsmedel."));
-    Memo1->setMaximumHeight(Memo1->fontMetrics().lineSpacing() * 5 + 2 * Memo1->frameWidth() + 8);
+    m_explanation->setMaximumHeight(m_explanation->fontMetrics().lineSpacing() * 5 +
+                                    2 * m_explanation->frameWidth() + 8);
 
-    CheckBoxEndastRavaror = new QCheckBox(
+    m_rawMaterialsOnlyBox = new QCheckBox(
         QStringLiteral("Visa endast livsmedel ur råvarugrupperna vid livsmedelssökning."), this);
-    CheckBoxEndastRavaror->setObjectName(QStringLiteral("CheckBoxEndastRavaror"));
-    connect(CheckBoxEndastRavaror, &QCheckBox::toggled, this, [this](bool only) {
+    m_rawMaterialsOnlyBox->setObjectName(QStringLiteral("rawMaterialsOnlyBox"));
+    connect(m_rawMaterialsOnlyBox, &QCheckBox::toggled, this, [this](bool only) {
         m_state.SearchRawMaterialsOnly = only;
         Q_EMIT m_state.events.searchLimitChanged(only);
     });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ChartLivsgrupper, 1);
+    layout->addWidget(m_groupBars, 1);
     layout->addWidget(group);
-    layout->addWidget(Memo1);
-    layout->addWidget(CheckBoxEndastRavaror);
+    layout->addWidget(m_explanation);
+    layout->addWidget(m_rawMaterialsOnlyBox);
     resize(sizeHint());
 }
 
@@ -86,11 +88,11 @@ void FoodGroupsWindow::RefreshFoodGroups(const AppState& state) {
 
 void FoodGroupsWindow::DrawFoodGroups() {
     const FoodGroupGrams::Grams grams = FoodGroupGrams::values(
-        m_groupGrams, rgrupp1->checkedId() == 1, m_currentDay, m_daysWithIntake);
+        m_groupGrams, m_periodChoice->checkedId() == 1, m_currentDay, m_daysWithIntake);
     QList<HorizontalBarChart::Bar> bars;
     for (const FoodGroupGrams::Bar& bar : FoodGroupGrams::DrawFoodGroups(grams))
         bars << HorizontalBarChart::Bar{bar.label, bar.grams};
-    ChartLivsgrupper->setBars(bars);
+    m_groupBars->setBars(bars);
 }
 
 } // namespace vexamat

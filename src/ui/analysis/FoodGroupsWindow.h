@@ -33,10 +33,10 @@ private:
     void RefreshFoodGroups(const AppState& state);
     void DrawFoodGroups();
 
-    HorizontalBarChart* ChartLivsgrupper = nullptr;
-    QButtonGroup* rgrupp1 = nullptr;
-    QCheckBox* CheckBoxEndastRavaror = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    HorizontalBarChart* m_groupBars = nullptr;
+    QButtonGroup* m_periodChoice = nullptr; // 0 the current day, 1 the daily average
+    QCheckBox* m_rawMaterialsOnlyBox = nullptr;
+    QPlainTextEdit* m_explanation = nullptr;
     FoodGroupGrams::PerDay m_groupGrams{};
     int m_currentDay = 0;
     int m_daysWithIntake = 0;

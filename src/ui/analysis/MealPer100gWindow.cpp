@@ -33,38 +33,39 @@ MealPer100gWindow::MealPer100gWindow(AppState& state, MainWindowUpdates& mainWin
     setWindowTitle(QStringLiteral("Måltidens näring per 100 gram"));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
 
-    StringGrid1 = FigureGrid::create(this, 100, {64, 216}, 0);
-    Labelkg = new QLabel(QStringLiteral("Måltidens vikt i gram:"), this);
-    Labelkg->setObjectName(QStringLiteral("Labelkg"));
-    EditGram = new QLineEdit(QStringLiteral("200"), this);
-    EditGram->setObjectName(QStringLiteral("EditGram"));
-    EditGram->setReadOnly(true);
-    Label1 = new QLabel(QStringLiteral("Korrigerad vikt:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    EditKorrigeradVikt = new QLineEdit(this);
-    EditKorrigeradVikt->setObjectName(QStringLiteral("EditKorrigeradVikt"));
-    connect(EditKorrigeradVikt, &QLineEdit::textChanged, this,
-            &MealPer100gWindow::EditKorrigeradViktChange);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(kNote.join(QLatin1Char('\n')));
-    Memo1->setMaximumHeight(Memo1->fontMetrics().lineSpacing() * 4 + 2 * Memo1->frameWidth() + 8);
+    m_figureGrid = FigureGrid::create(this, QStringLiteral("figureGrid"), 100, {64, 216}, 0);
+    m_mealWeightLabel = new QLabel(QStringLiteral("Måltidens vikt i gram:"), this);
+    m_mealWeightLabel->setObjectName(QStringLiteral("mealWeightLabel"));
+    m_mealWeightEdit = new QLineEdit(QStringLiteral("200"), this);
+    m_mealWeightEdit->setObjectName(QStringLiteral("mealWeightEdit"));
+    m_mealWeightEdit->setReadOnly(true);
+    m_correctedWeightLabel = new QLabel(QStringLiteral("Korrigerad vikt:"), this);
+    m_correctedWeightLabel->setObjectName(QStringLiteral("correctedWeightLabel"));
+    m_correctedWeightEdit = new QLineEdit(this);
+    m_correctedWeightEdit->setObjectName(QStringLiteral("correctedWeightEdit"));
+    connect(m_correctedWeightEdit, &QLineEdit::textChanged, this,
+            &MealPer100gWindow::recalculateForCorrectedWeight);
+    m_explanation = new QPlainTextEdit(this);
+    m_explanation->setObjectName(QStringLiteral("explanation"));
+    m_explanation->setReadOnly(true);
+    m_explanation->setPlainText(kNote.join(QLatin1Char('\n')));
+    m_explanation->setMaximumHeight(m_explanation->fontMetrics().lineSpacing() * 4 +
+                                    2 * m_explanation->frameWidth() + 8);
 
     auto* weights = new QGridLayout;
-    weights->addWidget(Labelkg, 0, 0);
-    weights->addWidget(EditGram, 0, 1);
-    weights->addWidget(Label1, 1, 0);
-    weights->addWidget(EditKorrigeradVikt, 1, 1);
+    weights->addWidget(m_mealWeightLabel, 0, 0);
+    weights->addWidget(m_mealWeightEdit, 0, 1);
+    weights->addWidget(m_correctedWeightLabel, 1, 0);
+    weights->addWidget(m_correctedWeightEdit, 1, 1);
     weights->setColumnStretch(2, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(StringGrid1, 1);
+    layout->addWidget(m_figureGrid, 1);
     layout->addLayout(weights);
-    layout->addWidget(Memo1);
+    layout->addWidget(m_explanation);
     int noteWidth = 0;
     for (const QString& line : kNote)
-        noteWidth = std::max(noteWidth, Memo1->fontMetrics().horizontalAdvance(line));
-    resize(std::max(FigureGrid::fittingWidth(StringGrid1), noteWidth + 60), 480);
+        noteWidth = std::max(noteWidth, m_explanation->fontMetrics().horizontalAdvance(line));
+    resize(std::max(FigureGrid::fittingWidth(m_figureGrid), noteWidth + 60), 480);
 }
 
 void MealPer100gWindow::refresh(const AppState& state) {
@@ -78,18 +79,18 @@ void MealPer100gWindow::showEvent(QShowEvent* event) {
     showFigures(m_state);
 }
 
-void MealPer100gWindow::EditKorrigeradViktChange() {
+void MealPer100gWindow::recalculateForCorrectedWeight() {
     m_mainWindow.Recalculate();
 }
 
 void MealPer100gWindow::showFigures(const AppState& state) {
     const NutrientFigures::Per100g figures =
-        NutrientFigures::per100g(state, EditKorrigeradVikt->text());
-    EditGram->setText(figures.weightText);
+        NutrientFigures::per100g(state, m_correctedWeightEdit->text());
+    m_mealWeightEdit->setText(figures.weightText);
     QList<QStringList> cells;
     for (int k = 0; k < figures.labels.size(); ++k)
         cells << QStringList{figures.labels.at(k), figures.values.at(k)};
-    FigureGrid::fill(StringGrid1, cells);
+    FigureGrid::fill(m_figureGrid, cells);
 }
 
 } // namespace vexamat

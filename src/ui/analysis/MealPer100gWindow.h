@@ -30,14 +30,14 @@ protected:
 
 private:
     void showFigures(const AppState& state);
-    void EditKorrigeradViktChange();
+    void recalculateForCorrectedWeight();
 
-    QTableWidget* StringGrid1 = nullptr;
-    QLabel* Labelkg = nullptr;
-    QLineEdit* EditGram = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* EditKorrigeradVikt = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    QTableWidget* m_figureGrid = nullptr;
+    QLabel* m_mealWeightLabel = nullptr;
+    QLineEdit* m_mealWeightEdit = nullptr; // the meal's own weight, shown only
+    QLabel* m_correctedWeightLabel = nullptr;
+    QLineEdit* m_correctedWeightEdit = nullptr; // the weight after cooking, typed
+    QPlainTextEdit* m_explanation = nullptr;
 };
 
 } // namespace vexamat

@@ -21,83 +21,82 @@ namespace {
 
 struct BoxDef {
     int no;
-    const char* name;
     const char* caption;
 };
 
-// The boxes by nutrient number, with their names as the window has always had them.
+// The boxes by nutrient number; 18 (ash) is never chosen.
 const BoxDef kBoxes[] = {
-    {15, "cbox15", "kJ"},
-    {16, "cbox16", "kcal"},
-    {17, "cbox17", "vatten g"},
-    {19, "cbox19", "prot g"},
-    {20, "Cbox20", "fett g"},
-    {21, "cbox21", "kolhydrater g"},
-    {22, "cbox22", "retinol ug"},
-    {23, "cbox23", "karoten ug"},
-    {24, "cbox24", "retinol ekv ug"},
-    {25, "cbox25", "D-vit ug"},
-    {26, "cbox26", "tokoferol mg"},
-    {27, "cbox27", "tiamin mg"},
-    {28, "cbox28", "C-vit mg"},
-    {29, "cbox29", "riboflavin mg"},
-    {30, "cbox30", "niacin mg"},
-    {31, "cbox31", "niacin ekv mg"},
-    {32, "cbox32", "B6 mg"},
-    {33, "cbox33", "B12 ug"},
-    {34, "cbox34", "kalcium mg"},
-    {35, "cbox35", "fosf mg"},
-    {36, "cbox36", "järn mg"},
-    {37, "cbox37", "magnesium mg"},
-    {38, "cbox38", "natrium mg"},
-    {39, "cbox39", "kalium mg"},
-    {40, "cbox40", "zink mg"},
-    {41, "cbox41", "fett mättat g"},
-    {42, "cbox42", "fett enkelomättat g"},
-    {43, "cbox43", "fett fleromättat g"},
-    {44, "cbox44", "kolesterol mg"},
-    {45, "cbox45", "monosackarider g"},
-    {46, "cbox46", "disackarider g"},
-    {47, "cbox47", "sackaros g"},
-    {48, "cbox48", "fiber g"},
-    {49, "cbox49", "alkohol g"},
-    {50, "cbox50", "F4:0, smörsyra g"},
-    {51, "cbox51", "F120, laurinsyra g"},
-    {52, "cbox52", "F140, myristinsyra g"},
-    {53, "cbox53", "F160, palmitinsyra g"},
-    {54, "cbox54", "F180, stearinsyra g"},
-    {55, "cbox55", "F200, arakidinsyra g"},
-    {56, "cbox56", "F161, palmitoljesyra g"},
-    {57, "cbox57", "F181, oljesyra g"},
-    {58, "cbox58", "F182, linolsyra g"},
-    {59, "cbox59", "F183, linolensyra g"},
-    {60, "cbox60", "F204, arakidonsyra g"},
-    {61, "cbox61", "F205, eikosapentaensyra g"},
-    {62, "cbox62", "F225, dokosapentaensyra g"},
-    {63, "cbox63", "F226, dekosahexaensyra"},
-    {64, "cbox64", "folacin ug"},
-    {65, "cbox65", "selen ug"},
-    {66, "Cbox66", "ILE mg"},
-    {67, "cBox67", "LEU mg"},
-    {68, "cbox68", "LYS mg"},
-    {69, "cbox69", "MET mg"},
-    {70, "cbox70", "CYS mg"},
-    {71, "cbox71", "PHE mg"},
-    {72, "cbox72", "TYR mg"},
-    {73, "cbox73", "THR mg"},
-    {74, "cbox74", "TRP mg"},
-    {75, "cbox75", "VAL mg"},
-    {76, "cbox76", "ARG mg"},
-    {77, "cbox77", "HIS mg"},
-    {78, "cbox78", "ALA mg"},
-    {79, "cbox79", "ASP mg"},
-    {80, "cbox80", "GLU mg"},
-    {81, "cbox81", "GLY mg"},
-    {82, "cbox82", "PRO mg"},
-    {83, "cbox83", "SER mg"},
-    {84, "cbox84", "Reserv 1"},
-    {85, "cbox85", "Reserv 2"},
-    {86, "cbox86", "Reserv 3"},
+    {15, "kJ"},
+    {16, "kcal"},
+    {17, "vatten g"},
+    {19, "prot g"},
+    {20, "fett g"},
+    {21, "kolhydrater g"},
+    {22, "retinol ug"},
+    {23, "karoten ug"},
+    {24, "retinol ekv ug"},
+    {25, "D-vit ug"},
+    {26, "tokoferol mg"},
+    {27, "tiamin mg"},
+    {28, "C-vit mg"},
+    {29, "riboflavin mg"},
+    {30, "niacin mg"},
+    {31, "niacin ekv mg"},
+    {32, "B6 mg"},
+    {33, "B12 ug"},
+    {34, "kalcium mg"},
+    {35, "fosf mg"},
+    {36, "järn mg"},
+    {37, "magnesium mg"},
+    {38, "natrium mg"},
+    {39, "kalium mg"},
+    {40, "zink mg"},
+    {41, "fett mättat g"},
+    {42, "fett enkelomättat g"},
+    {43, "fett fleromättat g"},
+    {44, "kolesterol mg"},
+    {45, "monosackarider g"},
+    {46, "disackarider g"},
+    {47, "sackaros g"},
+    {48, "fiber g"},
+    {49, "alkohol g"},
+    {50, "F4:0, smörsyra g"},
+    {51, "F120, laurinsyra g"},
+    {52, "F140, myristinsyra g"},
+    {53, "F160, palmitinsyra g"},
+    {54, "F180, stearinsyra g"},
+    {55, "F200, arakidinsyra g"},
+    {56, "F161, palmitoljesyra g"},
+    {57, "F181, oljesyra g"},
+    {58, "F182, linolsyra g"},
+    {59, "F183, linolensyra g"},
+    {60, "F204, arakidonsyra g"},
+    {61, "F205, eikosapentaensyra g"},
+    {62, "F225, dokosapentaensyra g"},
+    {63, "F226, dekosahexaensyra"},
+    {64, "folacin ug"},
+    {65, "selen ug"},
+    {66, "ILE mg"},
+    {67, "LEU mg"},
+    {68, "LYS mg"},
+    {69, "MET mg"},
+    {70, "CYS mg"},
+    {71, "PHE mg"},
+    {72, "TYR mg"},
+    {73, "THR mg"},
+    {74, "TRP mg"},
+    {75, "VAL mg"},
+    {76, "ARG mg"},
+    {77, "HIS mg"},
+    {78, "ALA mg"},
+    {79, "ASP mg"},
+    {80, "GLU mg"},
+    {81, "GLY mg"},
+    {82, "PRO mg"},
+    {83, "SER mg"},
+    {84, "Reserv 1"},
+    {85, "Reserv 2"},
+    {86, "Reserv 3"},
 };
 
 constexpr int kFirstAmino = 66;
@@ -112,21 +111,21 @@ NutrientChoiceWindow::NutrientChoiceWindow(AppState& state, MainWindowUpdates& m
     setWindowTitle(QStringLiteral("Val av näringämnen"));
 
     auto* layout = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("Markera de näringsämnen du vill räkna med"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    layout->addWidget(Label1);
+    m_instruction = new QLabel(QStringLiteral("Markera de näringsämnen du vill räkna med"), this);
+    m_instruction->setObjectName(QStringLiteral("instruction"));
+    layout->addWidget(m_instruction);
 
     auto* columns = new QHBoxLayout;
     auto* nutrients = new QGridLayout;
     auto* aminoBox = new QVBoxLayout;
     auto* aminoLabel = new QLabel(QStringLiteral("Aminosyror"), this);
-    aminoLabel->setObjectName(QStringLiteral("Label2"));
+    aminoLabel->setObjectName(QStringLiteral("aminoAcidsLabel"));
     auto* amino = new QGridLayout;
     int index = 0;
     int aminoIndex = 0;
     for (const BoxDef& def : kBoxes) {
         auto* box = new QCheckBox(QString::fromUtf8(def.caption), this);
-        box->setObjectName(QString::fromLatin1(def.name));
+        box->setObjectName(QStringLiteral("nutrientBox%1").arg(def.no));
         m_boxes[def.no] = box;
         if (def.no < kFirstAmino) {
             nutrients->addWidget(box, index % kRowsPerColumn, index / kRowsPerColumn);
@@ -138,13 +137,13 @@ NutrientChoiceWindow::NutrientChoiceWindow(AppState& state, MainWindowUpdates& m
     }
     aminoBox->addWidget(aminoLabel);
     aminoBox->addLayout(amino);
-    Memo1 = new QPlainTextEdit(QStringLiteral("Endast artiklar med * har\nuppgift om aminosyror"),
-                               this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 2 + 12);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    aminoBox->addWidget(Memo1);
+    m_aminoAcidsNote = new QPlainTextEdit(
+        QStringLiteral("Endast artiklar med * har\nuppgift om aminosyror"), this);
+    m_aminoAcidsNote->setObjectName(QStringLiteral("aminoAcidsNote"));
+    m_aminoAcidsNote->setReadOnly(true);
+    m_aminoAcidsNote->setFixedHeight(m_aminoAcidsNote->fontMetrics().lineSpacing() * 2 + 12);
+    m_aminoAcidsNote->setLineWrapMode(QPlainTextEdit::NoWrap);
+    aminoBox->addWidget(m_aminoAcidsNote);
     aminoBox->addStretch();
     columns->addLayout(nutrients);
     columns->addSpacing(16);
@@ -158,15 +157,15 @@ NutrientChoiceWindow::NutrientChoiceWindow(AppState& state, MainWindowUpdates& m
         buttons->addWidget(b);
         return b;
     };
-    Button1 = button("Button1", QStringLiteral("OK"));
-    Button2 = button("Button2", QStringLiteral("Spara"));
-    Button3 = button("Button3", QStringLiteral("Hämta"));
+    m_okButton = button("okButton", QStringLiteral("OK"));
+    m_saveButton = button("saveButton", QStringLiteral("Spara"));
+    m_fetchButton = button("fetchButton", QStringLiteral("Hämta"));
     buttons->addStretch();
     layout->addLayout(buttons);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &NutrientChoiceWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &NutrientChoiceWindow::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &NutrientChoiceWindow::Button3Click);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &NutrientChoiceWindow::keepAndClose);
+    connect(m_saveButton, &QPushButton::clicked, this, &NutrientChoiceWindow::saveGroup);
+    connect(m_fetchButton, &QPushButton::clicked, this, &NutrientChoiceWindow::fetchGroup);
 
     showDraft();
     for (const auto& [no, box] : m_boxes)
@@ -179,11 +178,6 @@ void NutrientChoiceWindow::showDraft() {
         const QSignalBlocker block(box);
         box->setChecked(m_state.selectionDraft.isSelected(no));
     }
-}
-
-QCheckBox* NutrientChoiceWindow::box(int nutrientNo) const {
-    const auto it = m_boxes.find(nutrientNo);
-    return it == m_boxes.end() ? nullptr : it->second;
 }
 
 QString NutrientChoiceWindow::nvvalPath() const {
@@ -203,13 +197,13 @@ bool NutrientChoiceWindow::SaveSelection(const QString& path) {
     return saved;
 }
 
-void NutrientChoiceWindow::Button1Click() {
+void NutrientChoiceWindow::keepAndClose() {
     SaveSelection(nvvalPath());
     m_mainWindow.Recalculate();
     hide();
 }
 
-void NutrientChoiceWindow::Button2Click() {
+void NutrientChoiceWindow::saveGroup() {
     const QString chosen =
         m_dialogs.saveFileName(this, QStringLiteral("Spara valda näringsämnen"), m_state.DataDir,
                                QStringLiteral("nvval (*.nvval)"));
@@ -228,7 +222,7 @@ void NutrientChoiceWindow::Button2Click() {
                           Dialogs::Icon::Error);
 }
 
-void NutrientChoiceWindow::Button3Click() {
+void NutrientChoiceWindow::fetchGroup() {
     const QString chosen =
         m_dialogs.openFileName(this, QStringLiteral("Hämta näringsämnesgrupp"), m_state.DataDir,
                                QStringLiteral("nvval (*.nvval)"));

@@ -21,33 +21,31 @@ public:
 
     NutrientChoiceWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     // Reads a selection file into the flags and the check boxes (the defaults on failure).
     void LoadSelection(const QString& path);
     // Takes the flags from the check boxes and writes them to the file.
     // False when the file could not be written.
     bool SaveSelection(const QString& path);
     QString nvvalPath() const;
-
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-
-    // The check box of a nutrient number (none for 18, ash).
-    QCheckBox* box(int nutrientNo) const;
-
-    QLabel* Label1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
+    // "OK": the choice takes effect, is kept in nvval.txt and the window closes.
+    void keepAndClose();
+    // "Spara": the choice as a named group (.nvval) the user can fetch later.
+    void saveGroup();
+    // "Hämta": a saved group into the boxes.
+    void fetchGroup();
     // The boxes as the choice not yet kept holds them.
     void showDraft();
-    std::map<int, QCheckBox*> m_boxes;
+
+    QLabel* m_instruction = nullptr;
+    QPlainTextEdit* m_aminoAcidsNote = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_fetchButton = nullptr;
+    std::map<int, QCheckBox*> m_boxes; // "nutrientBox<NutrientNo>", by nutrient number
 };
 
 } // namespace vexamat

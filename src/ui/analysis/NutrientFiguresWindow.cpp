@@ -15,10 +15,11 @@ NutrientFiguresWindow::NutrientFiguresWindow(AppState& state, MainWindowUpdates&
     setObjectName(QStringLiteral("NutrientFiguresWindow"));
     setWindowTitle(QStringLiteral("Klicka på en rad i måltiden för att se radens näring."));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
-    StringGrid1 = FigureGrid::create(this, 100, {70, 214, 70, 70, 70, 70}, 1);
+    m_figureGrid =
+        FigureGrid::create(this, QStringLiteral("figureGrid"), 100, {70, 214, 70, 70, 70, 70}, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(StringGrid1);
-    resize(FigureGrid::fittingWidth(StringGrid1), 420);
+    layout->addWidget(m_figureGrid);
+    resize(FigureGrid::fittingWidth(m_figureGrid), 420);
 }
 
 void NutrientFiguresWindow::refresh(const AppState& state) {
@@ -33,7 +34,7 @@ void NutrientFiguresWindow::showEvent(QShowEvent* event) {
 }
 
 void NutrientFiguresWindow::showFigures(const AppState& state) {
-    FigureGrid::fill(StringGrid1, NutrientFigures::figures(state));
+    FigureGrid::fill(m_figureGrid, NutrientFigures::figures(state));
 }
 
 } // namespace vexamat

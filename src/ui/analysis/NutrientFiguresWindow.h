@@ -28,7 +28,7 @@ protected:
 private:
     void showFigures(const AppState& state);
 
-    QTableWidget* StringGrid1 = nullptr;
+    QTableWidget* m_figureGrid = nullptr;
 };
 
 } // namespace vexamat

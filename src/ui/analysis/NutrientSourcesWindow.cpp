@@ -33,78 +33,81 @@ NutrientSourcesWindow::NutrientSourcesWindow(AppState& state, MainWindowUpdates&
     setWindowTitle(QStringLiteral("Varifrån kommer näringen."));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
 
-    ListBoxNv = new QListWidget(this);
-    ListBoxNv->setObjectName(QStringLiteral("ListBoxNv"));
-    ListBoxNv->setMaximumWidth(160);
+    m_nutrientList = new QListWidget(this);
+    m_nutrientList->setObjectName(QStringLiteral("nutrientList"));
+    m_nutrientList->setMaximumWidth(160);
 
-    RadioGroup1 = new QGroupBox(this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    auto* items = new QHBoxLayout(RadioGroup1);
-    RadioGroup1Items = new QButtonGroup(this);
+    m_periodGroup = new QGroupBox(this);
+    m_periodGroup->setObjectName(QStringLiteral("periodGroup"));
+    auto* items = new QHBoxLayout(m_periodGroup);
+    m_periodChoice = new QButtonGroup(this);
+    const char* const names[] = {"currentDayButton", "allDaysButton"};
     const QString captions[] = {QStringLiteral("Aktuell dag"), QStringLiteral("Summa alla dagar")};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QRadioButton(captions[i], RadioGroup1);
-        b->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
-        RadioGroup1Items->addButton(b, i);
+        auto* b = new QRadioButton(captions[i], m_periodGroup);
+        b->setObjectName(QString::fromLatin1(names[i]));
+        m_periodChoice->addButton(b, i);
         items->addWidget(b);
     }
-    RadioGroup1Items->button(0)->setChecked(true);
+    m_periodChoice->button(0)->setChecked(true);
 
-    Chart1 = new HorizontalBarChart(QString(), this);
-    Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setMinimumSize(420, 200);
+    m_sourceChart = new HorizontalBarChart(QString(), this);
+    m_sourceChart->setObjectName(QStringLiteral("sourceChart"));
+    m_sourceChart->setMinimumSize(420, 200);
 
-    SpinButton1 = new QWidget(this);
-    SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
-    auto* spin = new QVBoxLayout(SpinButton1);
+    m_pageButtons = new QWidget(this);
+    m_pageButtons->setObjectName(QStringLiteral("pageButtons"));
+    auto* spin = new QVBoxLayout(m_pageButtons);
     spin->setContentsMargins(0, 0, 0, 0);
-    SpinButton1Up = new QToolButton(SpinButton1);
-    SpinButton1Up->setObjectName(QStringLiteral("SpinButton1Up"));
-    SpinButton1Up->setArrowType(Qt::UpArrow);
-    SpinButton1Down = new QToolButton(SpinButton1);
-    SpinButton1Down->setObjectName(QStringLiteral("SpinButton1Down"));
-    SpinButton1Down->setArrowType(Qt::DownArrow);
-    spin->addWidget(SpinButton1Up);
-    spin->addWidget(SpinButton1Down);
+    m_previousPageButton = new QToolButton(m_pageButtons);
+    m_previousPageButton->setObjectName(QStringLiteral("previousPageButton"));
+    m_previousPageButton->setArrowType(Qt::UpArrow);
+    m_nextPageButton = new QToolButton(m_pageButtons);
+    m_nextPageButton->setObjectName(QStringLiteral("nextPageButton"));
+    m_nextPageButton->setArrowType(Qt::DownArrow);
+    spin->addWidget(m_previousPageButton);
+    spin->addWidget(m_nextPageButton);
     spin->addStretch();
-    SpinButton1->hide();
+    m_pageButtons->hide();
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->hide();
+    m_sourceLines = new QListWidget(this);
+    m_sourceLines->setObjectName(QStringLiteral("sourceLines"));
+    m_sourceLines->hide();
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(kNote.join(QLatin1Char('\n')));
-    Memo1->setMaximumHeight(Memo1->fontMetrics().lineSpacing() * 3 + 2 * Memo1->frameWidth() + 8);
-    Label1 = new QLabel(QStringLiteral("Utskrift: Håll nere ALT och tryck på PrtScr-tangenten, "
-                                       "Starta sedan t.ex. Word och klistra in."),
-                        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    m_explanation = new QPlainTextEdit(this);
+    m_explanation->setObjectName(QStringLiteral("explanation"));
+    m_explanation->setReadOnly(true);
+    m_explanation->setPlainText(kNote.join(QLatin1Char('\n')));
+    m_explanation->setMaximumHeight(m_explanation->fontMetrics().lineSpacing() * 3 +
+                                    2 * m_explanation->frameWidth() + 8);
+    m_printHint =
+        new QLabel(QStringLiteral("Utskrift: Håll nere ALT och tryck på PrtScr-tangenten, "
+                                  "Starta sedan t.ex. Word och klistra in."),
+                   this);
+    m_printHint->setObjectName(QStringLiteral("printHint"));
 
     auto* chartRow = new QHBoxLayout;
-    chartRow->addWidget(Chart1, 1);
-    chartRow->addWidget(SpinButton1);
+    chartRow->addWidget(m_sourceChart, 1);
+    chartRow->addWidget(m_pageButtons);
     auto* right = new QVBoxLayout;
-    right->addWidget(RadioGroup1);
+    right->addWidget(m_periodGroup);
     right->addLayout(chartRow, 1);
     auto* top = new QHBoxLayout;
-    top->addWidget(ListBoxNv);
+    top->addWidget(m_nutrientList);
     top->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addWidget(Memo1);
-    layout->addWidget(Label1);
+    layout->addWidget(m_explanation);
+    layout->addWidget(m_printHint);
     resize(760, 560);
 
-    connect(ListBoxNv, &QListWidget::currentRowChanged, this,
+    connect(m_nutrientList, &QListWidget::currentRowChanged, this,
             [this] { RefreshFoodContributions(m_state); });
-    connect(RadioGroup1Items, &QButtonGroup::idClicked, this,
+    connect(m_periodChoice, &QButtonGroup::idClicked, this,
             [this] { RefreshFoodContributions(m_state); });
-    connect(SpinButton1Up, &QToolButton::clicked, this, &NutrientSourcesWindow::SpinButton1UpClick);
-    connect(SpinButton1Down, &QToolButton::clicked, this,
-            &NutrientSourcesWindow::SpinButton1DownClick);
+    connect(m_previousPageButton, &QToolButton::clicked, this,
+            &NutrientSourcesWindow::showPreviousPage);
+    connect(m_nextPageButton, &QToolButton::clicked, this, &NutrientSourcesWindow::showNextPage);
 }
 
 void NutrientSourcesWindow::refresh(const AppState& state) {
@@ -120,33 +123,33 @@ void NutrientSourcesWindow::showEvent(QShowEvent* event) {
 
 void NutrientSourcesWindow::resizeEvent(QResizeEvent* event) {
     WindowBase::resizeEvent(event);
-    FormResize();
+    fitPage();
 }
 
 void NutrientSourcesWindow::RefreshFoodContributions(const AppState& state) {
     // The nutrient names are read at start-up, after the windows are made: the list is filled
     // on first use.
     const QStringList choices = FoodContributions::choices(state.names);
-    if (ListBoxNv->count() != choices.size()) {
-        const QSignalBlocker blocker(ListBoxNv);
-        ListBoxNv->clear();
-        ListBoxNv->addItems(choices);
-        ListBoxNv->setCurrentRow(0);
+    if (m_nutrientList->count() != choices.size()) {
+        const QSignalBlocker blocker(m_nutrientList);
+        m_nutrientList->clear();
+        m_nutrientList->addItems(choices);
+        m_nutrientList->setCurrentRow(0);
     }
-    m_unit = std::max(0, FoodContributions::nutrientOfChoice(ListBoxNv->currentRow()));
-    m_result = FoodContributions::compute(state, m_unit, RadioGroup1Items->checkedId() == 1);
+    m_unit = std::max(0, FoodContributions::nutrientOfChoice(m_nutrientList->currentRow()));
+    m_result = FoodContributions::compute(state, m_unit, m_periodChoice->checkedId() == 1);
     setWindowTitle(m_result.caption);
-    ListBox1->clear();
+    m_sourceLines->clear();
     for (const FoodContributions::Line& line : m_result.lines)
-        ListBox1->addItem(line.amountText + line.name + line.gramsText);
+        m_sourceLines->addItem(line.amountText + line.name + line.gramsText);
     m_first = 0;
-    FormResize();
+    fitPage();
 }
 
-void NutrientSourcesWindow::FormResize() {
+void NutrientSourcesWindow::fitPage() {
     const int lines = int(m_result.lines.size());
-    m_pointsPerPage = FoodContributions::pointsPerPage(Chart1->height(), lines);
-    SpinButton1->setVisible(m_pointsPerPage < lines);
+    m_pointsPerPage = FoodContributions::pointsPerPage(m_sourceChart->height(), lines);
+    m_pageButtons->setVisible(m_pointsPerPage < lines);
     showPage();
 }
 
@@ -160,17 +163,17 @@ void NutrientSourcesWindow::showPage() {
         const FoodContributions::Line& line = m_result.lines.at(lines - 1 - (m_first + k));
         bars << HorizontalBarChart::Bar{line.barLabel, line.amount};
     }
-    Chart1->setBars(bars);
+    m_sourceChart->setBars(bars);
 }
 
-void NutrientSourcesWindow::SpinButton1UpClick() {
+void NutrientSourcesWindow::showPreviousPage() {
     if (m_first == 0)
         return;
     m_first = std::max(0, m_first - m_pointsPerPage);
     showPage();
 }
 
-void NutrientSourcesWindow::SpinButton1DownClick() {
+void NutrientSourcesWindow::showNextPage() {
     if (m_first + m_pointsPerPage >= m_result.lines.size())
         return;
     m_first += m_pointsPerPage;

@@ -37,21 +37,22 @@ protected:
 
 private:
     void RefreshFoodContributions(const AppState& state);
-    void FormResize();
+    // As many bars per page as the chart's height holds; the page buttons show when needed.
+    void fitPage();
     void showPage();
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
+    void showPreviousPage();
+    void showNextPage();
 
-    QListWidget* ListBoxNv = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
-    QButtonGroup* RadioGroup1Items = nullptr;
-    HorizontalBarChart* Chart1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QWidget* SpinButton1 = nullptr;
-    QToolButton* SpinButton1Up = nullptr;
-    QToolButton* SpinButton1Down = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* Label1 = nullptr;
+    QListWidget* m_nutrientList = nullptr;
+    QGroupBox* m_periodGroup = nullptr;
+    QButtonGroup* m_periodChoice = nullptr; // 0 the current day, 1 the sum of all days
+    HorizontalBarChart* m_sourceChart = nullptr;
+    QListWidget* m_sourceLines = nullptr; // every food's line, kept out of sight
+    QWidget* m_pageButtons = nullptr;
+    QToolButton* m_previousPageButton = nullptr;
+    QToolButton* m_nextPageButton = nullptr;
+    QPlainTextEdit* m_explanation = nullptr;
+    QLabel* m_printHint = nullptr;
 
     FoodContributions::Result m_result;
     int m_unit = 0; // NutrientNo shown, 0 for the weight

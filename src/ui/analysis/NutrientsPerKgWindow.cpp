@@ -20,22 +20,24 @@ NutrientsPerKgWindow::NutrientsPerKgWindow(AppState& state, MainWindowUpdates& m
     setWindowTitle(QStringLiteral("Näring per kg kroppsvikt"));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
 
-    Labelkg = new QLabel(QStringLiteral("Kroppsvikt i kg:"), this);
-    Labelkg->setObjectName(QStringLiteral("Labelkg"));
-    Editkg = new QLineEdit(QStringLiteral("10"), this);
-    Editkg->setObjectName(QStringLiteral("Editkg"));
-    Editkg->setMaximumWidth(80);
-    connect(Editkg, &QLineEdit::textChanged, this, &NutrientsPerKgWindow::EditkgChange);
-    StringGrid1 = FigureGrid::create(this, 100, {64, 216, 64, 64, 64}, 1);
+    m_weightLabel = new QLabel(QStringLiteral("Kroppsvikt i kg:"), this);
+    m_weightLabel->setObjectName(QStringLiteral("weightLabel"));
+    m_weightEdit = new QLineEdit(QStringLiteral("10"), this);
+    m_weightEdit->setObjectName(QStringLiteral("weightEdit"));
+    m_weightEdit->setMaximumWidth(80);
+    connect(m_weightEdit, &QLineEdit::textChanged, this,
+            &NutrientsPerKgWindow::recalculateForWeight);
+    m_figureGrid =
+        FigureGrid::create(this, QStringLiteral("figureGrid"), 100, {64, 216, 64, 64, 64}, 1);
 
     auto* weightRow = new QHBoxLayout;
-    weightRow->addWidget(Labelkg);
-    weightRow->addWidget(Editkg);
+    weightRow->addWidget(m_weightLabel);
+    weightRow->addWidget(m_weightEdit);
     weightRow->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(weightRow);
-    layout->addWidget(StringGrid1);
-    resize(FigureGrid::fittingWidth(StringGrid1), 420);
+    layout->addWidget(m_figureGrid);
+    resize(FigureGrid::fittingWidth(m_figureGrid), 420);
 }
 
 void NutrientsPerKgWindow::refresh(const AppState& state) {
@@ -49,13 +51,13 @@ void NutrientsPerKgWindow::showEvent(QShowEvent* event) {
     showFigures(m_state);
 }
 
-void NutrientsPerKgWindow::EditkgChange() {
+void NutrientsPerKgWindow::recalculateForWeight() {
     m_mainWindow.Recalculate();
 }
 
 void NutrientsPerKgWindow::showFigures(const AppState& state) {
-    if (const auto table = NutrientFigures::perKg(state, Editkg->text()))
-        FigureGrid::fill(StringGrid1, *table);
+    if (const auto table = NutrientFigures::perKg(state, m_weightEdit->text()))
+        FigureGrid::fill(m_figureGrid, *table);
 }
 
 } // namespace vexamat

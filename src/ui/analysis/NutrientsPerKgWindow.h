@@ -29,11 +29,11 @@ protected:
 
 private:
     void showFigures(const AppState& state);
-    void EditkgChange();
+    void recalculateForWeight();
 
-    QLabel* Labelkg = nullptr;
-    QLineEdit* Editkg = nullptr;
-    QTableWidget* StringGrid1 = nullptr;
+    QLabel* m_weightLabel = nullptr;
+    QLineEdit* m_weightEdit = nullptr;
+    QTableWidget* m_figureGrid = nullptr;
 };
 
 } // namespace vexamat

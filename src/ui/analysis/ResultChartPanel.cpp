@@ -20,7 +20,7 @@ namespace vexamat {
 
 namespace {
 
-const QStringList kMemoStapelLines{
+const QStringList kMealShareNoteLines{
     QStringLiteral("För att få staplar måste du ange hur stor"),
     QStringLiteral("del av dagsbehovet som denna måltid ska ge."),
     QStringLiteral("Det gör du under Arkiv/Inställningar."),
@@ -43,74 +43,78 @@ QToolButton* modeButton(QWidget* parent, const char* name, const QString& captio
 ResultChartPanel::ResultChartPanel(AppState& state, MainWindowUpdates& updates, QWidget* parent)
     : QWidget(parent), m_state(state), m_updates(updates) {
     setObjectName(QStringLiteral("ResultChartPanel"));
-    SpeedButton5 = modeButton(this, "SpeedButton5", QStringLiteral("Staplar"));
-    SpeedButton6 = modeButton(this, "SpeedButton6", QStringLiteral("Energicirklar"));
-    SpeedButton8 = modeButton(this, "SpeedButton8", QStringLiteral("Saknade värden"));
-    SpeedButton8->setToolTip(QStringLiteral("Klicka här för att se vilka näringsämnen som saknas"));
+    m_barsButton = modeButton(this, "barsButton", QStringLiteral("Staplar"));
+    m_piesButton = modeButton(this, "piesButton", QStringLiteral("Energicirklar"));
+    m_missingValuesButton =
+        modeButton(this, "missingValuesButton", QStringLiteral("Saknade värden"));
+    m_missingValuesButton->setToolTip(
+        QStringLiteral("Klicka här för att se vilka näringsämnen som saknas"));
     auto* modes = new QButtonGroup(this);
-    for (QToolButton* b : {SpeedButton5, SpeedButton6, SpeedButton8})
+    for (QToolButton* b : {m_barsButton, m_piesButton, m_missingValuesButton})
         modes->addButton(b);
-    SpeedButton5->setChecked(true);
-    Button1 = named(new QPushButton(QStringLiteral("Zoom -"), this), "Button1");
-    Button2 = named(new QPushButton(QStringLiteral("Zoom +"), this), "Button2");
-    ButtonProcent = named(new QPushButton(QStringLiteral("%"), this), "ButtonProcent");
-    EditPris = named(new QLineEdit(this), "EditPris");
-    EditPris->setReadOnly(true);
-    EditPris->hide();
+    m_barsButton->setChecked(true);
+    m_zoomOutButton = named(new QPushButton(QStringLiteral("Zoom -"), this), "zoomOutButton");
+    m_zoomInButton = named(new QPushButton(QStringLiteral("Zoom +"), this), "zoomInButton");
+    m_labelModeButton = named(new QPushButton(QStringLiteral("%"), this), "labelModeButton");
+    m_priceEdit = named(new QLineEdit(this), "priceEdit");
+    m_priceEdit->setReadOnly(true);
+    m_priceEdit->hide();
 
     m_bars = new QWidget(this);
-    ChartStapel = named(new QChartView(m_bars), "ChartStapel");
-    ScrollBarStapel = named(new QScrollBar(Qt::Vertical, m_bars), "ScrollBarStapel");
+    m_barChart = named(new QChartView(m_bars), "barChart");
+    m_barPages = named(new QScrollBar(Qt::Vertical, m_bars), "barPages");
     auto* barsLayout = new QHBoxLayout(m_bars);
     barsLayout->setContentsMargins(0, 0, 0, 0);
     barsLayout->setSpacing(0);
-    barsLayout->addWidget(ChartStapel, 1);
-    barsLayout->addWidget(ScrollBarStapel);
+    barsLayout->addWidget(m_barChart, 1);
+    barsLayout->addWidget(m_barPages);
 
     m_pies = new QWidget(this);
-    ChartEnergi = named(new QChartView(m_pies), "ChartEnergi");
-    ChartEnergiRek = named(new QChartView(m_pies), "ChartEnergiRek");
-    CheckboxAlkohol =
-        named(new QCheckBox(QStringLiteral("Räkna med Alkohol"), m_pies), "CheckboxAlkohol");
-    CheckboxAlkohol->setChecked(true);
+    m_actualPieView = named(new QChartView(m_pies), "actualPieView");
+    m_idealPieView = named(new QChartView(m_pies), "idealPieView");
+    m_alcoholBox = named(new QCheckBox(QStringLiteral("Räkna med Alkohol"), m_pies), "alcoholBox");
+    m_alcoholBox->setChecked(true);
     auto* piesLayout = new QVBoxLayout(m_pies);
     piesLayout->setContentsMargins(0, 0, 0, 0);
     auto* pieRow = new QHBoxLayout;
     // The ideal pie stands 8 pixels right of the actual one.
     pieRow->setSpacing(8);
-    pieRow->addWidget(ChartEnergi, 1);
-    pieRow->addWidget(ChartEnergiRek, 1);
+    pieRow->addWidget(m_actualPieView, 1);
+    pieRow->addWidget(m_idealPieView, 1);
     piesLayout->addLayout(pieRow, 1);
-    piesLayout->addWidget(CheckboxAlkohol);
+    piesLayout->addWidget(m_alcoholBox);
     m_pies->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton6, SpeedButton8})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_barsButton, m_piesButton, m_missingValuesButton})
         buttons->addWidget(w);
     buttons->addStretch();
-    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, ButtonProcent, EditPris})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_zoomOutButton, m_zoomInButton,
+                                                      m_labelModeButton, m_priceEdit})
         buttons->addWidget(w);
     layout->addLayout(buttons);
     layout->addWidget(m_bars, 1);
     layout->addWidget(m_pies, 1);
 
     // The note floats over the bars.
-    MemoStapel = named(new QPlainTextEdit(this), "MemoStapel");
-    MemoStapel->setReadOnly(true);
-    MemoStapel->setPlainText(kMemoStapelLines.join(QLatin1Char('\n')));
-    MemoStapel->hide();
+    m_mealShareNote = named(new QPlainTextEdit(this), "mealShareNote");
+    m_mealShareNote->setReadOnly(true);
+    m_mealShareNote->setPlainText(kMealShareNoteLines.join(QLatin1Char('\n')));
+    m_mealShareNote->hide();
 
-    m_charts = new ResultCharts(ChartStapel, ChartEnergi, ChartEnergiRek, ScrollBarStapel, this);
+    m_charts = new ResultCharts(m_barChart, m_actualPieView, m_idealPieView, m_barPages, this);
 
-    connect(SpeedButton5, &QToolButton::clicked, this, &ResultChartPanel::SpeedButton5Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &ResultChartPanel::SpeedButton6Click);
-    connect(SpeedButton8, &QToolButton::clicked, this, &ResultChartPanel::SpeedButton8Click);
-    connect(ButtonProcent, &QPushButton::clicked, this, &ResultChartPanel::ButtonProcentClick);
-    connect(CheckboxAlkohol, &QCheckBox::clicked, this, &ResultChartPanel::CheckboxAlkoholClick);
-    connect(Button1, &QPushButton::clicked, this, &ResultChartPanel::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &ResultChartPanel::Button2Click);
+    connect(m_barsButton, &QToolButton::clicked, this, &ResultChartPanel::showNutrientBars);
+    connect(m_piesButton, &QToolButton::clicked, this, &ResultChartPanel::showEnergyPies);
+    connect(m_missingValuesButton, &QToolButton::clicked, this,
+            &ResultChartPanel::showMissingValues);
+    connect(m_labelModeButton, &QPushButton::clicked, this, &ResultChartPanel::switchLabelMode);
+    connect(m_alcoholBox, &QCheckBox::clicked, this, &ResultChartPanel::countAlcohol);
+    connect(m_zoomOutButton, &QPushButton::clicked, this, &ResultChartPanel::zoomOut);
+    connect(m_zoomInButton, &QPushButton::clicked, this, &ResultChartPanel::zoomIn);
 }
 
 void ResultChartPanel::refresh(const AppState& state) {
@@ -126,7 +130,7 @@ void ResultChartPanel::showEvent(QShowEvent* event) {
 
 void ResultChartPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    MemoStapel->setGeometry(m_bars->x(), m_bars->y(), std::min(m_bars->width(), 360), 64);
+    m_mealShareNote->setGeometry(m_bars->x(), m_bars->y(), std::min(m_bars->width(), 360), 64);
     FitBarsPerPage();
 }
 
@@ -136,7 +140,7 @@ void ResultChartPanel::FitBarsPerPage() {
     // the value axis below and the margins.
     const QFontMetrics labels(m_charts->categoryAxis()->labelsFont());
     const int perBar = labels.height() + 12;
-    const int plotHeight = ChartStapel->height() - 4 * labels.height() - 48;
+    const int plotHeight = m_barChart->height() - 4 * labels.height() - 48;
     const int bars = ResultChartBuilder::FitBarsPerPage(std::max(plotHeight, perBar),
                                                         m_state.selection.count(), perBar);
     m_charts->setBarsPerPage(std::max(bars, 1));
@@ -144,72 +148,74 @@ void ResultChartPanel::FitBarsPerPage() {
 
 void ResultChartPanel::DrawResultCharts(const AppState& state) {
     ResultChartBuilder::Options options;
-    options.missingValuesMode = MissingValuesMode;
-    options.valueLabels = ButtonProcent->text() != QLatin1String("%");
+    options.missingValuesMode = m_missingValuesMode;
+    options.valueLabels = m_labelModeButton->text() != QLatin1String("%");
     options.daySelectorText = ResultChartBuilder::daySelectorText(state, state.CurrentDay);
     const ResultChartData data = ResultChartBuilder::build(state, options);
 
-    MemoStapel->setVisible(data.mealShareMissing && m_bars->isVisible() && state.ViewMode == 0);
-    if (MemoStapel->isVisible())
-        MemoStapel->raise();
+    m_mealShareNote->setVisible(data.mealShareMissing && m_bars->isVisible() &&
+                                state.ViewMode == 0);
+    if (m_mealShareNote->isVisible())
+        m_mealShareNote->raise();
     m_charts->draw(data);
-    QPalette palette = SpeedButton8->palette();
+    QPalette palette = m_missingValuesButton->palette();
     palette.setColor(QPalette::ButtonText, data.anyMissing ? Qt::red : QColor(0x00, 0x00, 0x80));
-    SpeedButton8->setPalette(palette);
-    EditPris->setText(data.priceText);
+    m_missingValuesButton->setPalette(palette);
+    m_priceEdit->setText(data.priceText);
 }
 
 void ResultChartPanel::showBars(bool bars) {
     m_bars->setVisible(bars);
     m_pies->setVisible(!bars);
-    SpeedButton8->setVisible(bars);
+    m_missingValuesButton->setVisible(bars);
 }
 
-void ResultChartPanel::SpeedButton5Click() {
-    MissingValuesMode = false;
-    SpeedButton5->setChecked(true);
+void ResultChartPanel::showNutrientBars() {
+    m_missingValuesMode = false;
+    m_barsButton->setChecked(true);
     m_charts->setValueLabelsVisible(true);
     showBars(true);
     m_updates.Recalculate();
 }
 
-void ResultChartPanel::SpeedButton6Click() {
-    MissingValuesMode = false;
-    SpeedButton6->setChecked(true);
+void ResultChartPanel::showEnergyPies() {
+    m_missingValuesMode = false;
+    m_piesButton->setChecked(true);
     m_charts->setValueLabelsVisible(true);
     showBars(false);
     m_updates.Recalculate();
 }
 
-void ResultChartPanel::SpeedButton8Click() {
-    MissingValuesMode = true;
-    SpeedButton8->setChecked(true);
+void ResultChartPanel::showMissingValues() {
+    m_missingValuesMode = true;
+    m_missingValuesButton->setChecked(true);
     m_charts->setValueLabelsVisible(false);
     showBars(true);
     m_updates.Recalculate();
 }
 
-void ResultChartPanel::ButtonProcentClick() {
-    ButtonProcent->setText(ButtonProcent->text() == QLatin1String("%") ? QStringLiteral("Värde")
-                                                                       : QStringLiteral("%"));
+void ResultChartPanel::switchLabelMode() {
+    m_labelModeButton->setText(m_labelModeButton->text() == QLatin1String("%")
+                                   ? QStringLiteral("Värde")
+                                   : QStringLiteral("%"));
     m_updates.Recalculate();
 }
 
-void ResultChartPanel::CheckboxAlkoholClick() {
-    m_state.AlcoholFactor = CheckboxAlkohol->isChecked() ? CalculationInputs::kAlcoholCounted : 0;
+void ResultChartPanel::countAlcohol(bool counted) {
+    m_state.AlcoholFactor = counted ? CalculationInputs::kAlcoholCounted : 0;
     m_updates.Recalculate();
 }
 
-void ResultChartPanel::Button1Click() {
+void ResultChartPanel::zoomOut() {
     m_charts->setMaximum(m_charts->maximum() + 100);
-    Button2->show();
+    m_zoomInButton->show();
 }
 
-void ResultChartPanel::Button2Click() {
+void ResultChartPanel::zoomIn() {
     if (m_charts->maximum() > 110)
         m_charts->setMaximum(m_charts->maximum() - 100);
     if (m_charts->maximum() < 110)
-        Button2->hide();
+        m_zoomInButton->hide();
 }
 
 } // namespace vexamat

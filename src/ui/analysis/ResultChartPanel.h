@@ -39,32 +39,37 @@ protected:
 private:
     void DrawResultCharts(const AppState& state);
     void showBars(bool bars);
-    void SpeedButton5Click();
-    void SpeedButton6Click();
-    void SpeedButton8Click();
-    void ButtonProcentClick();
-    void CheckboxAlkoholClick();
-    void Button1Click();
-    void Button2Click();
+    // The three chart modes: the chosen nutrients against the need, the actual and ideal
+    // energy pies, and how many foods lack each nutrient.
+    void showNutrientBars();
+    void showEnergyPies();
+    void showMissingValues();
+    // Switches the bar labels between the amounts and the shares of the need; the button's
+    // caption names the labels it switches to.
+    void switchLabelMode();
+    void countAlcohol(bool counted);
+    // The value axis 100 % longer or shorter; never below 100 %.
+    void zoomOut();
+    void zoomIn();
 
     AppState& m_state;
     MainWindowUpdates& m_updates;
     ResultCharts* m_charts = nullptr;
-    bool MissingValuesMode = false;
+    bool m_missingValuesMode = false;
 
-    QToolButton* SpeedButton5 = nullptr;
-    QToolButton* SpeedButton6 = nullptr;
-    QToolButton* SpeedButton8 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* ButtonProcent = nullptr;
-    QChartView* ChartStapel = nullptr;
-    QScrollBar* ScrollBarStapel = nullptr;
-    QChartView* ChartEnergi = nullptr;
-    QChartView* ChartEnergiRek = nullptr;
-    QCheckBox* CheckboxAlkohol = nullptr;
-    QPlainTextEdit* MemoStapel = nullptr;
-    QLineEdit* EditPris = nullptr;
+    QToolButton* m_barsButton = nullptr;
+    QToolButton* m_piesButton = nullptr;
+    QToolButton* m_missingValuesButton = nullptr;
+    QPushButton* m_zoomOutButton = nullptr;
+    QPushButton* m_zoomInButton = nullptr;
+    QPushButton* m_labelModeButton = nullptr;
+    QChartView* m_barChart = nullptr;
+    QScrollBar* m_barPages = nullptr;
+    QChartView* m_actualPieView = nullptr;
+    QChartView* m_idealPieView = nullptr;
+    QCheckBox* m_alcoholBox = nullptr;
+    QPlainTextEdit* m_mealShareNote = nullptr; // the meal has no share of the day's need
+    QLineEdit* m_priceEdit = nullptr;
     QWidget* m_bars = nullptr;
     QWidget* m_pies = nullptr;
 };

@@ -70,7 +70,7 @@ ResultCharts::ResultCharts(QChartView* bars, QChartView* actual, QChartView* ide
     m_chart = newChart(bars, QStringLiteral("Näring i % av behovet"));
     m_chart->legend()->hide();
     m_series = new QHorizontalStackedBarSeries(m_chart);
-    m_series->setObjectName(QStringLiteral("ChartStapelSeries"));
+    m_series->setObjectName(QStringLiteral("barSeries"));
     m_series->setBarWidth(0.7);
     m_chart->addSeries(m_series);
     m_categories = new QBarCategoryAxis(m_chart);
@@ -88,11 +88,11 @@ ResultCharts::ResultCharts(QChartView* bars, QChartView* actual, QChartView* ide
     m_hundredLine = new QGraphicsLineItem(m_chart);
     m_hundredLine->setPen(QPen(Qt::black, 1));
     m_hundredLine->setZValue(10);
-    connect(m_chart, &QChart::plotAreaChanged, this, &ResultCharts::ChartStapelAfterDraw);
-    connect(m_values, &QValueAxis::rangeChanged, this, &ResultCharts::ChartStapelAfterDraw);
+    connect(m_chart, &QChart::plotAreaChanged, this, &ResultCharts::placeHundredLine);
+    connect(m_values, &QValueAxis::rangeChanged, this, &ResultCharts::placeHundredLine);
 
-    m_actual = newPie(actual, QStringLiteral("Energifördelning VERKLIG"), "PieSeries1");
-    m_ideal = newPie(ideal, QStringLiteral("Energifördelning IDEAL"), "PieSeries2");
+    m_actual = newPie(actual, QStringLiteral("Energifördelning VERKLIG"), "actualPie");
+    m_ideal = newPie(ideal, QStringLiteral("Energifördelning IDEAL"), "idealPie");
 
     if (m_pages) {
         m_pages->setRange(0, 0);
@@ -149,7 +149,7 @@ void ResultCharts::draw(const ResultChartData& data) {
         m_series->clear();
         QList<QBarSet*> sets;
         for (int k = 0; k < usedSeries; ++k) {
-            const QString name = QStringLiteral("Series%1").arg(k + 1);
+            const QString name = QStringLiteral("segment%1").arg(k + 1);
             auto* set = new QBarSet(name);
             set->setObjectName(name);
             set->setColor(QColor::fromRgb(seriesColour(k)));
@@ -225,7 +225,7 @@ double ResultCharts::hundredPercentX() const {
     return area.left() + std::trunc(area.width() * 100.0 / m_values->max());
 }
 
-void ResultCharts::ChartStapelAfterDraw() {
+void ResultCharts::placeHundredLine() {
     const QRectF area = m_chart->plotArea();
     const double x = hundredPercentX();
     m_hundredLine->setLine(x, area.top(), x, area.bottom());

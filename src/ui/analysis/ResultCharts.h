@@ -23,7 +23,7 @@ public:
     static constexpr int kSeriesCount = 100;
     static constexpr double kStartMaximum = 200;
 
-    // The chart views and the scroll bar are owned by the main window.
+    // The chart views and the scroll bar stay owned by the caller.
     ResultCharts(QChartView* bars, QChartView* actual, QChartView* ideal, QScrollBar* pages,
                  QObject* parent);
 
@@ -51,7 +51,8 @@ public:
     QPieSeries* idealPie() const { return m_ideal; }
 
 private:
-    void ChartStapelAfterDraw();
+    // The vertical line at 100 % of the need follows the plot area and the zoom.
+    void placeHundredLine();
     void showPage();
 
     QChart* m_chart = nullptr;

@@ -20,6 +20,7 @@ constexpr int kMaxGrams = 20;
 constexpr int kColumns = 2 * kMaxGrams;
 
 struct ScaleField {
+    const char* name;
     int row;   // 0 "Kvinna", 1 "Man"
     int first; // first half-gram column
     int span;  // half-gram columns
@@ -32,14 +33,14 @@ constexpr QRgb kYellow = qRgb(255, 255, 0);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
 const ScaleField kScale[] = {
-    {0, 0, 9, kRed, "        < 4 g För lite"},
-    {0, 9, 4, kLime, "  5 - 6 g"},
-    {0, 13, 2, kYellow, "  7 g"},
-    {0, 15, 25, kRed, "                     > 7 gram   För mycket"},
-    {1, 0, 9, kRed, "     < 4 g  För lite"},
-    {1, 9, 6, kLime, "       5 - 7 g"},
-    {1, 15, 2, kYellow, "  8 g"},
-    {1, 17, 23, kRed, "              > 8 gram   För mycket"},
+    {"womanTooLittle", 0, 0, 9, kRed, "        < 4 g För lite"},
+    {"womanRecommended", 0, 9, 4, kLime, "  5 - 6 g"},
+    {"womanLimit", 0, 13, 2, kYellow, "  7 g"},
+    {"womanTooMuch", 0, 15, 25, kRed, "                     > 7 gram   För mycket"},
+    {"manTooLittle", 1, 0, 9, kRed, "     < 4 g  För lite"},
+    {"manRecommended", 1, 9, 6, kLime, "       5 - 7 g"},
+    {"manLimit", 1, 15, 2, kYellow, "  8 g"},
+    {"manTooMuch", 1, 17, 23, kRed, "              > 8 gram   För mycket"},
 };
 
 const QStringList kDesignText{
@@ -58,7 +59,7 @@ SaltWindow::SaltWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(2);
-    const char* const rowNames[] = {"Label1", "Label2", "Label3"};
+    const char* const rowNames[] = {"womanLabel", "manLabel", "youLabel"};
     const char* const rowTexts[] = {"Kvinna", "Man", "Du"};
     for (int r = 0; r < 3; ++r) {
         auto* label = new QLabel(QString::fromUtf8(rowTexts[r]), this);
@@ -69,10 +70,9 @@ SaltWindow::SaltWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& 
 
     // Every column as wide as the most crowded field needs, so that each text shows whole.
     int columnWidth = 1;
-    int index = 0;
     for (const ScaleField& field : kScale) {
         auto* label = new QLabel(QString::fromUtf8(field.text), this);
-        label->setObjectName(QStringLiteral("Scale%1").arg(++index));
+        label->setObjectName(QString::fromLatin1(field.name));
         label->setTextFormat(Qt::PlainText);
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
@@ -89,23 +89,24 @@ SaltWindow::SaltWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& 
         grid->setColumnStretch(c, 1);
     }
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, kMaxGrams);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    grid->addWidget(ProgressBar1, 2, 1, 1, kColumns);
+    m_saltBar = new QProgressBar(this);
+    m_saltBar->setObjectName(QStringLiteral("saltBar"));
+    m_saltBar->setRange(0, kMaxGrams);
+    m_saltBar->setValue(0);
+    m_saltBar->setTextVisible(false);
+    grid->addWidget(m_saltBar, 2, 1, 1, kColumns);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(kDesignText.join(QLatin1Char('\n')));
-    Memo1->setMinimumHeight(Memo1->fontMetrics().lineSpacing() * 5 + 2 * Memo1->frameWidth() + 8);
+    m_summary = new QPlainTextEdit(this);
+    m_summary->setObjectName(QStringLiteral("summary"));
+    m_summary->setReadOnly(true);
+    m_summary->setPlainText(kDesignText.join(QLatin1Char('\n')));
+    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 5 +
+                                2 * m_summary->frameWidth() + 8);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(8);
-    layout->addWidget(Memo1, 1);
+    layout->addWidget(m_summary, 1);
     resize(sizeHint());
 }
 
@@ -122,8 +123,8 @@ void SaltWindow::showEvent(QShowEvent* event) {
 
 void SaltWindow::showSalt(const AppState& state) {
     const SaltSummary salt = SaltSummary::compute(*state.results, state.ViewMode, state.CurrentDay);
-    ProgressBar1->setValue(std::clamp(salt.progress, 0, kMaxGrams));
-    Memo1->setPlainText(salt.lines.join(QLatin1Char('\n')));
+    m_saltBar->setValue(std::clamp(salt.progress, 0, kMaxGrams));
+    m_summary->setPlainText(salt.lines.join(QLatin1Char('\n')));
 }
 
 } // namespace vexamat

@@ -29,8 +29,8 @@ protected:
 private:
     void showSalt(const AppState& state);
 
-    QProgressBar* ProgressBar1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    QProgressBar* m_saltBar = nullptr; // grams of salt on the scale's 0..20
+    QPlainTextEdit* m_summary = nullptr;
 };
 
 } // namespace vexamat

@@ -19,17 +19,18 @@ namespace vexamat {
 namespace {
 
 struct TableChoice {
+    const char* name;
     const char* text;
     FoodTable AppState::*table;
     bool perPortion;
 };
 
 const TableChoice kChoices[] = {
-    {"Livsmedelsverket per 100g", &AppState::livtab100, false},
-    {"Livsmedelsverket per port", &AppState::livtab100, true},
-    {"Egna livsmedel per 100g", &AppState::egna, false},
-    {"Fabrikanter per 100g", &AppState::fabrikant, false},
-    {"DABAS per 100g", &AppState::dabas, false},
+    {"agencyPer100gButton", "Livsmedelsverket per 100g", &AppState::livtab100, false},
+    {"agencyPerPortionButton", "Livsmedelsverket per port", &AppState::livtab100, true},
+    {"ownFoodsButton", "Egna livsmedel per 100g", &AppState::egna, false},
+    {"manufacturersButton", "Fabrikanter per 100g", &AppState::fabrikant, false},
+    {"dabasButton", "DABAS per 100g", &AppState::dabas, false},
 };
 
 QLabel* label(QWidget* parent, const char* name, const QString& text) {
@@ -47,44 +48,45 @@ TopListWindow::TopListWindow(AppState& state, MainWindowUpdates& mainWindow, Dia
     resize(760, 520);
 
     auto* layout = new QGridLayout(this);
-    Label3 = label(this, "Label3",
-                   QStringLiteral("Välj livsmedelstabell och näringsämne som du vill kontrollera"));
-    layout->addWidget(Label3, 0, 0, 1, 2);
+    m_instruction =
+        label(this, "instruction",
+              QStringLiteral("Välj livsmedelstabell och näringsämne som du vill kontrollera"));
+    layout->addWidget(m_instruction, 0, 0, 1, 2);
 
-    RadioGroup1 = new QGroupBox(this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    auto* columns = new QGridLayout(RadioGroup1);
-    RadioGroup1Items = new QButtonGroup(this);
+    m_tableGroup = new QGroupBox(this);
+    m_tableGroup->setObjectName(QStringLiteral("tableGroup"));
+    auto* columns = new QGridLayout(m_tableGroup);
+    m_tableChoice = new QButtonGroup(this);
     for (int i = 0; i < int(std::size(kChoices)); ++i) {
-        auto* b = new QRadioButton(QString::fromUtf8(kChoices[i].text), RadioGroup1);
-        b->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
-        RadioGroup1Items->addButton(b, i);
+        auto* b = new QRadioButton(QString::fromUtf8(kChoices[i].text), m_tableGroup);
+        b->setObjectName(QString::fromLatin1(kChoices[i].name));
+        m_tableChoice->addButton(b, i);
         columns->addWidget(b, i / 3, i % 3);
     }
-    RadioGroup1Items->button(0)->setChecked(true);
-    connect(RadioGroup1Items, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
-    layout->addWidget(RadioGroup1, 1, 0, 1, 2);
+    m_tableChoice->button(0)->setChecked(true);
+    connect(m_tableChoice, &QButtonGroup::idClicked, this, &TopListWindow::showTopList);
+    layout->addWidget(m_tableGroup, 1, 0, 1, 2);
 
-    Label1 = label(this, "Label1", QStringLiteral("Näringsämne"));
-    layout->addWidget(Label1, 2, 0);
-    Label2 = label(this, "Label2", QStringLiteral("Mängd per 100 gram"));
-    layout->addWidget(Label2, 2, 1);
+    m_nutrientHeading = label(this, "nutrientHeading", QStringLiteral("Näringsämne"));
+    layout->addWidget(m_nutrientHeading, 2, 0);
+    m_listHeading = label(this, "listHeading", QStringLiteral("Mängd per 100 gram"));
+    layout->addWidget(m_listHeading, 2, 1);
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setMaximumWidth(220);
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
-    layout->addWidget(ListBox1, 3, 0);
+    m_nutrientList = new QListWidget(this);
+    m_nutrientList->setObjectName(QStringLiteral("nutrientList"));
+    m_nutrientList->setMaximumWidth(220);
+    connect(m_nutrientList, &QListWidget::itemClicked, this, &TopListWindow::showTopList);
+    layout->addWidget(m_nutrientList, 3, 0);
 
-    ListBoxSynlig = new QListWidget(this);
-    ListBoxSynlig->setObjectName(QStringLiteral("ListBoxSynlig"));
-    ListBoxSynlig->setFont(QFont(QStringLiteral("Monospace")));
-    layout->addWidget(ListBoxSynlig, 3, 1);
+    m_topList = new QListWidget(this);
+    m_topList->setObjectName(QStringLiteral("topList"));
+    m_topList->setFont(QFont(QStringLiteral("Monospace")));
+    layout->addWidget(m_topList, 3, 1);
 
-    Button1 = new QPushButton(QStringLiteral("Utskrift"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    layout->addWidget(Button1, 4, 1, Qt::AlignRight);
+    m_printButton = new QPushButton(QStringLiteral("Utskrift"), this);
+    m_printButton->setObjectName(QStringLiteral("printButton"));
+    connect(m_printButton, &QPushButton::clicked, this, &TopListWindow::writePrintout);
+    layout->addWidget(m_printButton, 4, 1, Qt::AlignRight);
 
     fillNutrients();
 }
@@ -95,43 +97,40 @@ int TopListWindow::nutrientOfItem(int item) {
 }
 
 void TopListWindow::fillNutrients() {
-    ListBox1->clear();
+    m_nutrientList->clear();
     for (int no = kFirstNutrientNo; no <= kLastNutrientNo; ++no)
         if (no != nutrient::Water && no != nutrient::Ash)
-            ListBox1->addItem(m_state.names.label(no));
+            m_nutrientList->addItem(m_state.names.label(no));
 }
 
 void TopListWindow::showEvent(QShowEvent* event) {
     // The window may be made before the nutrient names are read.
-    if (ListBox1->count() == 0 || ListBox1->item(0)->text() != m_state.names.label(nutrient::Kj))
+    if (m_nutrientList->count() == 0 ||
+        m_nutrientList->item(0)->text() != m_state.names.label(nutrient::Kj))
         fillNutrients();
     WindowBase::showEvent(event);
 }
 
-void TopListWindow::ListBox1Click() {
-    const int item = ListBox1->currentRow();
+void TopListWindow::showTopList() {
+    const int item = m_nutrientList->currentRow();
     if (item < 0)
         return;
     const int no = nutrientOfItem(item);
     m_nutrient = no;
-    const TableChoice& choice = kChoices[std::max(0, RadioGroup1Items->checkedId())];
+    const TableChoice& choice = kChoices[std::max(0, m_tableChoice->checkedId())];
     const NutrientTopList::Result list =
         NutrientTopList::build(m_state.*choice.table, no, choice.perPortion, m_state.names);
     m_heading = list.heading;
     m_lines = list.lines;
-    Label2->setText(m_heading);
+    m_listHeading->setText(m_heading);
     setWindowTitle(m_heading);
-    ListBoxSynlig->clear();
-    ListBoxSynlig->addItems(m_lines);
+    m_topList->clear();
+    m_topList->addItems(m_lines);
     if (!list.error.isEmpty())
         m_dialogs.message(this, list.error, Dialogs::Icon::Error);
 }
 
-void TopListWindow::RadioGroup1Click() {
-    ListBox1Click();
-}
-
-void TopListWindow::Button1Click() {
+void TopListWindow::writePrintout() {
     const std::optional<QString> answer = m_dialogs.inputText(
         this, QStringLiteral("Hur många rader vill du skriva ut?"), QStringLiteral("9999=alla"));
     if (!answer)
@@ -141,7 +140,7 @@ void TopListWindow::Button1Click() {
     if (!ok)
         return;
     NutrientTopList::Result list;
-    list.heading = m_heading.isEmpty() ? Label2->text() : m_heading;
+    list.heading = m_heading.isEmpty() ? m_listHeading->text() : m_heading;
     list.lines = m_lines;
     const QStringList lines =
         NutrientTopList::fileLines(list, m_state.names.label(m_nutrient), count);

@@ -21,25 +21,26 @@ public:
 
     TopListWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
 
-    void ListBox1Click();
-    void RadioGroup1Click();
-    void Button1Click();
-
-    // The nutrient number of a ListBox1 item: kJ, kcal, then protein onwards.
-    static int nutrientOfItem(int item);
-
-    QLabel* Label3 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
-    QButtonGroup* RadioGroup1Items = nullptr;
-    QListWidget* ListBoxSynlig = nullptr;
-    QPushButton* Button1 = nullptr;
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The nutrient number of a line of the nutrient list: kJ, kcal, then protein onwards.
+    static int nutrientOfItem(int item);
     void fillNutrients();
-    void showEvent(QShowEvent* event) override;
+    // The richest foods of the chosen table in the chosen nutrient.
+    void showTopList();
+    // Asks how many lines and writes them to Näringstoppen.txt in the data folder.
+    void writePrintout();
+
+    QLabel* m_instruction = nullptr;
+    QGroupBox* m_tableGroup = nullptr;
+    QButtonGroup* m_tableChoice = nullptr; // the index of the table in the choices
+    QLabel* m_nutrientHeading = nullptr;
+    QLabel* m_listHeading = nullptr;
+    QListWidget* m_nutrientList = nullptr;
+    QListWidget* m_topList = nullptr;
+    QPushButton* m_printButton = nullptr;
 
     int m_nutrient = 0; // the last chosen nutrient, for the printout
     QString m_heading;

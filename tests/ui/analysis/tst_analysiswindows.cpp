@@ -61,6 +61,11 @@ MealRow food(const QString& name, float gram, std::initializer_list<std::pair<in
     return r;
 }
 
+// The check box of a nutrient in the nutrient choice; none for ash.
+QCheckBox* nutrientBox(QWidget* choice, int nutrientNo) {
+    return choice->findChild<QCheckBox*>(QStringLiteral("nutrientBox%1").arg(nutrientNo));
+}
+
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -123,7 +128,7 @@ private:
     AppState& state() const { return *f->state; }
     ResultCharts* charts() const { return resultChartsOf(form()); }
     QChart* barChart() const {
-        return child<QChartView>(form(), QStringLiteral("ChartStapel"))->chart();
+        return child<QChartView>(form(), QStringLiteral("barChart"))->chart();
     }
     QToolButton* mealButtonAt(int meal) const {
         return child<QToolButton>(form(), mealButton(meal));
@@ -136,14 +141,14 @@ private:
         NutrientChoiceWindow* w = f->windows().window<NutrientChoiceWindow>();
         QVERIFY(w->isVisible());
         for (int no = 15; no <= 86; ++no) {
-            QCheckBox* b = w->box(no);
+            QCheckBox* b = nutrientBox(w, no);
             if (b &&
                 b->isChecked() != (std::find(numbers.begin(), numbers.end(), no) != numbers.end()))
                 clickButton(b);
         }
         for (int no : numbers)
-            QVERIFY(w->box(no)->isChecked());
-        clickButton(w, QStringLiteral("Button1"));
+            QVERIFY(nutrientBox(w, no)->isChecked());
+        clickButton(w, QStringLiteral("okButton"));
     }
 
     // Protein need 60 g; breakfast 15 g and lunch 18 g of protein on day 1, 30 g on day 3.
@@ -172,7 +177,7 @@ private Q_SLOTS:
 
     void extendedLayoutIsRemembered() {
         auto* enklare = child<QPushButton>(form(), QStringLiteral("ButtonEnklare"));
-        auto* chart = child<QChartView>(form(), QStringLiteral("ChartStapel"));
+        auto* chart = child<QChartView>(form(), QStringLiteral("barChart"));
         auto* viewButton = child<QToolButton>(form(), QStringLiteral("SpeedButton9"));
         auto* normer = child<QMenu>(form(), QStringLiteral("Normer1"));
         QCOMPARE(enklare->text(), QStringLiteral("Visa enklare version."));
@@ -216,16 +221,16 @@ private Q_SLOTS:
         QCOMPARE(barChart()->title(), QStringLiteral("Näring i % av behovet för Frukost DAG1"));
         QMap<QString, qreal> protein = segmentsOf(charts(), 1);
         QCOMPARE(protein.size(), 2);
-        QCOMPARE(qRound(protein["Series1"] * 1000), qRound(10.0 / 60 * 100 / 0.25 * 1000));
-        QCOMPARE(qRound((protein["Series1"] + protein["Series2"]) * 1000), 100000);
+        QCOMPARE(qRound(protein["segment1"] * 1000), qRound(10.0 / 60 * 100 / 0.25 * 1000));
+        QCOMPARE(qRound((protein["segment1"] + protein["segment2"]) * 1000), 100000);
 
         // A changed amount moves the same bars.
         state().registration.row(0, 0, 1).gram = 400;
         form()->Recalculate();
         QCOMPARE(charts()->labels().at(1), QStringLiteral("Protein   25.0g"));
         protein = segmentsOf(charts(), 1);
-        QCOMPARE(qRound(protein["Series1"] * 100), qRound(20.0 / 60 * 100 / 0.25 * 100));
-        QCOMPARE(qRound((protein["Series1"] + protein["Series2"]) * 100),
+        QCOMPARE(qRound(protein["segment1"] * 100), qRound(20.0 / 60 * 100 / 0.25 * 100));
+        QCOMPARE(qRound((protein["segment1"] + protein["segment2"]) * 100),
                  qRound(25.0 / 15 * 10000));
         state().registration.row(0, 0, 1).gram = 200;
         form()->Recalculate();
@@ -233,9 +238,9 @@ private Q_SLOTS:
         click("SpeedButton10");
         QCOMPARE(charts()->labels().at(1), QStringLiteral("Protein   33.0g"));
         protein = segmentsOf(charts(), 1);
-        QCOMPARE(protein.keys(), (QStringList{"Series1", "Series2"}));
-        QCOMPARE(qRound(protein["Series1"] * 1000), 25000);
-        QCOMPARE(qRound(protein["Series2"] * 1000), 30000);
+        QCOMPARE(protein.keys(), (QStringList{"segment1", "segment2"}));
+        QCOMPARE(qRound(protein["segment1"] * 1000), 25000);
+        QCOMPARE(qRound(protein["segment2"] * 1000), 30000);
         QVERIFY(f->windows().window<DayColoursWindow>()->isHidden());
 
         click("SpeedButton11");
@@ -244,36 +249,36 @@ private Q_SLOTS:
         // Two days with intake: (33 + 30) / 2 = 31.5 g, 52.5 % of the need.
         QCOMPARE(charts()->labels().at(1), QStringLiteral("Protein   31.5g"));
         protein = segmentsOf(charts(), 1);
-        QCOMPARE(protein.keys(), (QStringList{"Series1", "Series3"}));
-        QCOMPARE(qRound(protein["Series1"] * 100), 2750);
-        QCOMPARE(qRound((protein["Series1"] + protein["Series3"]) * 100), 5250);
+        QCOMPARE(protein.keys(), (QStringList{"segment1", "segment3"}));
+        QCOMPARE(qRound(protein["segment1"] * 100), 2750);
+        QCOMPARE(qRound((protein["segment1"] + protein["segment3"]) * 100), 5250);
 
         // The days window chooses the lunches.
         clickButton(f->windows().window<DayColoursWindow>(), QStringLiteral("RadioGroup1Item2"));
         QCOMPARE(barChart()->title(),
                  QStringLiteral("Näring för Lunch under perioden i % av behovet."));
 
-        auto* procent = child<QPushButton>(form(), QStringLiteral("ButtonProcent"));
-        click("ButtonProcent");
+        auto* procent = child<QPushButton>(form(), QStringLiteral("labelModeButton"));
+        click("labelModeButton");
         QCOMPARE(procent->text(), QStringLiteral("Värde"));
         QVERIFY(charts()->labels().at(1).endsWith(QLatin1String("%")));
-        click("ButtonProcent");
+        click("labelModeButton");
         QCOMPARE(procent->text(), QStringLiteral("%"));
     }
 
     void missingValuesMode() {
         selectOnly({19, 65});
         addFoods();
-        click("SpeedButton8");
+        click("missingValuesButton");
         QCOMPARE(barChart()->title(),
                  QStringLiteral("Antal livsmedel som saknar näringsuppgift Frukost DAG1"));
         QCOMPARE(charts()->labels(), (QStringList{"Protein   0 st", "Selen   1 st"}));
-        QCOMPARE(segmentsOf(charts(), 1)["Series1"], 10.0);
+        QCOMPARE(segmentsOf(charts(), 1)["segment1"], 10.0);
         QVERIFY(!charts()->valueAxis()->labelsVisible());
-        auto* missing = child<QToolButton>(form(), QStringLiteral("SpeedButton8"));
+        auto* missing = child<QToolButton>(form(), QStringLiteral("missingValuesButton"));
         QCOMPARE(missing->palette().color(QPalette::ButtonText), QColor(Qt::red));
 
-        click("SpeedButton5");
+        click("barsButton");
         QVERIFY(charts()->valueAxis()->labelsVisible());
         clickButton(form(), mealButton(1));
         QCOMPARE(missing->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
@@ -282,15 +287,15 @@ private Q_SLOTS:
     void zoom() {
         // "Zoom +" shows after "Zoom -".
         QCOMPARE(charts()->maximum(), 200.0);
-        click("Button1");
-        click("Button1");
+        click("zoomOutButton");
+        click("zoomOutButton");
         QCOMPARE(charts()->maximum(), 400.0);
-        auto* zoomIn = child<QPushButton>(form(), QStringLiteral("Button2"));
+        auto* zoomIn = child<QPushButton>(form(), QStringLiteral("zoomInButton"));
         QVERIFY(!zoomIn->isHidden());
-        click("Button2");
-        click("Button2");
+        click("zoomInButton");
+        click("zoomInButton");
         QVERIFY(!zoomIn->isHidden());
-        click("Button2");
+        click("zoomInButton");
         QCOMPARE(charts()->maximum(), 100.0);
         QVERIFY(zoomIn->isHidden());
         // A recalculation keeps the zoom.
@@ -306,7 +311,7 @@ private Q_SLOTS:
         const int perPage = charts()->barsPerPage();
         QVERIFY(perPage > 1 && perPage < 22);
         QVERIFY(22 % perPage != 1);
-        auto* pages = child<QScrollBar>(form(), QStringLiteral("ScrollBarStapel"));
+        auto* pages = child<QScrollBar>(form(), QStringLiteral("barPages"));
         QVERIFY(pages->isEnabled());
         QCOMPARE(pages->maximum(), 22 - perPage);
         // The first page starts with kJ at the top; scrolling to the end shows the last bars.
@@ -320,22 +325,22 @@ private Q_SLOTS:
 
     void energyPies() {
         addFoods();
-        click("SpeedButton6");
-        QVERIFY(!child<QChartView>(form(), QStringLiteral("ChartStapel"))->isVisibleTo(form()));
-        QVERIFY(child<QChartView>(form(), QStringLiteral("ChartEnergi"))->isVisibleTo(form()));
-        QVERIFY(child<QCheckBox>(form(), QStringLiteral("CheckboxAlkohol"))->isVisibleTo(form()));
+        click("piesButton");
+        QVERIFY(!child<QChartView>(form(), QStringLiteral("barChart"))->isVisibleTo(form()));
+        QVERIFY(child<QChartView>(form(), QStringLiteral("actualPieView"))->isVisibleTo(form()));
+        QVERIFY(child<QCheckBox>(form(), QStringLiteral("alcoholBox"))->isVisibleTo(form()));
         QStringList labels;
         for (QPieSlice* s : charts()->actualPie()->slices())
             labels << s->label();
         QCOMPARE(labels, (QStringList{"Prot 100%", "Fett 0%", "Kolh 0%"}));
         QCOMPARE(charts()->idealPie()->slices().size(), 3);
-        click("CheckboxAlkohol");
+        click("alcoholBox");
         QCOMPARE(state().AlcoholFactor, 0);
     }
 
     void mealWithoutShareShowsTheNote() {
         addFoods();
-        auto* note = child<QPlainTextEdit>(form(), QStringLiteral("MemoStapel"));
+        auto* note = child<QPlainTextEdit>(form(), QStringLiteral("mealShareNote"));
         clickButton(form(), mealButton(4));
         QVERIFY(!note->isHidden());
         QVERIFY(note->toPlainText().startsWith(
@@ -477,36 +482,36 @@ private Q_SLOTS:
         triggerAction(form(), QStringLiteral("Vljnringsmnen1"));
         NutrientChoiceWindow* w = f->windows().window<NutrientChoiceWindow>();
         QCOMPARE(w->findChildren<QCheckBox*>().size(), 71);
-        QCOMPARE(w->box(63)->text(), QStringLiteral("F226, dekosahexaensyra"));
-        QCOMPARE(w->box(67)->objectName(), QStringLiteral("cBox67"));
-        QVERIFY(w->box(18) == nullptr);
+        QCOMPARE(nutrientBox(w, 63)->text(), QStringLiteral("F226, dekosahexaensyra"));
+        QCOMPARE(nutrientBox(w, 67)->text(), QStringLiteral("LEU mg"));
+        QVERIFY(nutrientBox(w, 18) == nullptr);
         QCOMPARE(state().selection.count(), 9);
 
         // Saving a group, then fetching it back after another choice.
         for (int no = 15; no <= 86; ++no) {
-            QCheckBox* b = w->box(no);
+            QCheckBox* b = nutrientBox(w, no);
             if (b && b->isChecked() != (no == 15 || no == 16))
                 clickButton(b);
         }
         const QString group = f->data.filePath("energi.txt");
         f->dialogs.queueFileName(group);
-        clickButton(w, QStringLiteral("Button2"));
+        clickButton(w, QStringLiteral("saveButton"));
         QCOMPARE(readAll(f->data.filePath("energi.nvval")), QByteArray("15\r\n16\r\n"));
-        clickButton(w->box(38));
+        clickButton(nutrientBox(w, 38));
         // The name typed again without its extension is the same file: asked, and No keeps it.
         f->dialogs.queueFileName(f->data.filePath("energi"));
         f->dialogs.queueAnswer(Dialogs::Answer::No);
-        clickButton(w, QStringLiteral("Button2"));
+        clickButton(w, QStringLiteral("saveButton"));
         QVERIFY(f->dialogs.questions.last().contains(QStringLiteral("finns redan")));
         QCOMPARE(readAll(f->data.filePath("energi.nvval")), QByteArray("15\r\n16\r\n"));
-        clickButton(w, QStringLiteral("Button1"));
+        clickButton(w, QStringLiteral("okButton"));
         QCOMPARE(readAll(f->data.filePath("nvval.txt")), QByteArray("15\r\n16\r\n38\r\n"));
         QCOMPARE(charts()->labels().size(), 3);
 
         triggerAction(form(), QStringLiteral("Vljnringsmnen1"));
         f->dialogs.queueFileName(f->data.filePath("energi.nvval"));
-        clickButton(w, QStringLiteral("Button3"));
-        QVERIFY(!w->box(38)->isChecked());
+        clickButton(w, QStringLiteral("fetchButton"));
+        QVERIFY(!nutrientBox(w, 38)->isChecked());
         w->close(); // closing keeps the fetched group, as OK does
         QCOMPARE(readAll(f->data.filePath("nvval.txt")), QByteArray("15\r\n16\r\n"));
         QCOMPARE(charts()->labels().size(), 2);
@@ -517,8 +522,8 @@ private Q_SLOTS:
 
     void saltWindowFollowsTheMeals() {
         SaltWindow* salt = f->windows().window<SaltWindow>();
-        auto* memo = child<QPlainTextEdit>(salt, QStringLiteral("Memo1"));
-        auto* bar = child<QProgressBar>(salt, QStringLiteral("ProgressBar1"));
+        auto* memo = child<QPlainTextEdit>(salt, QStringLiteral("summary"));
+        auto* bar = child<QProgressBar>(salt, QStringLiteral("saltBar"));
         const QString advice = QStringLiteral(
             "Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram.");
         const QString missing = QStringLiteral("    1 livsmedel saknar uppgift om saltinnehåll.");

@@ -52,7 +52,7 @@ void retype(QLineEdit* edit, const QString& text) {
 
 // The bar labels of a chart, top bar first.
 QStringList barsOf(QWidget* window) {
-    return child<HorizontalBarChart>(window, QStringLiteral("Chart1"))->labels();
+    return child<HorizontalBarChart>(window, QStringLiteral("sourceChart"))->labels();
 }
 
 // The lines of a list.
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(),
                  QStringLiteral("Klicka på en rad i måltiden för att se radens näring."));
-        auto* grid = child<QTableWidget>(w, QStringLiteral("StringGrid1"));
+        auto* grid = child<QTableWidget>(w, QStringLiteral("figureGrid"));
         QCOMPARE(grid->rowCount(), 100);
         QCOMPARE(grid->columnCount(), 6);
         // An empty registration: zeros, and nothing for the empty current row.
@@ -170,8 +170,8 @@ private Q_SLOTS:
         click("ButtonNvPerKg");
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Näring per kg kroppsvikt"));
-        auto* grid = child<QTableWidget>(w, QStringLiteral("StringGrid1"));
-        auto* kg = child<QLineEdit>(w, QStringLiteral("Editkg"));
+        auto* grid = child<QTableWidget>(w, QStringLiteral("figureGrid"));
+        auto* kg = child<QLineEdit>(w, QStringLiteral("weightEdit"));
         QCOMPARE(kg->text(), QStringLiteral("10"));
         QCOMPARE(grid->columnCount(), 5);
         // 50 g of sill: 4.9 g protein, 0.49 g per kg.
@@ -197,10 +197,10 @@ private Q_SLOTS:
         click("ButtonNv100g");
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Måltidens näring per 100 gram"));
-        auto* grid = child<QTableWidget>(w, QStringLiteral("StringGrid1"));
-        auto* gram = child<QLineEdit>(w, QStringLiteral("EditGram"));
-        auto* corrected = child<QLineEdit>(w, QStringLiteral("EditKorrigeradVikt"));
-        QCOMPARE(child<QPlainTextEdit>(w, QStringLiteral("Memo1"))->toPlainText(),
+        auto* grid = child<QTableWidget>(w, QStringLiteral("figureGrid"));
+        auto* gram = child<QLineEdit>(w, QStringLiteral("mealWeightEdit"));
+        auto* corrected = child<QLineEdit>(w, QStringLiteral("correctedWeightEdit"));
+        QCOMPARE(child<QPlainTextEdit>(w, QStringLiteral("explanation"))->toPlainText(),
                  QStringLiteral("Här visas näringen för en måltid/recept per 100 gram.\n"
                                 "Om vikten har ändrats vid tillagningen skriver du den\n"
                                 "nya vikten i \"Korrigerad vikt\"."));
@@ -306,7 +306,7 @@ private Q_SLOTS:
         click("ButtonGram");
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Livsmedelsvikt"));
-        auto* nutrients = child<QListWidget>(w, QStringLiteral("ListBoxNv"));
+        auto* nutrients = child<QListWidget>(w, QStringLiteral("nutrientList"));
         QCOMPARE(nutrients->count(), 71);
         QCOMPARE(nutrients->item(0)->text(), QStringLiteral("Vikt"));
         QCOMPARE(nutrients->item(3)->text(), QStringLiteral("Protein g"));
@@ -319,7 +319,7 @@ private Q_SLOTS:
         addSill();
         QCOMPARE(barsOf(w),
                  (QStringList{"Korv stroganoff hemlagad   500", "Sill inlagd olika smaker    50"}));
-        QVERIFY(!child<QWidget>(w, QStringLiteral("SpinButton1"))->isVisible());
+        QVERIFY(!child<QWidget>(w, QStringLiteral("pageButtons"))->isVisible());
 
         clickCell(nutrients, 3);
         QCOMPARE(w->windowTitle(), QStringLiteral("Protein g"));
@@ -331,7 +331,7 @@ private Q_SLOTS:
         QVERIFY(barsOf(w).isEmpty());
         addSill();
         QCOMPARE(barsOf(w), (QStringList{"Sill inlagd olika smaker (50.0g)    4.9g"}));
-        clickButton(w, QStringLiteral("RadioGroup1Item1"));
+        clickButton(w, QStringLiteral("allDaysButton"));
         QCOMPARE(barsOf(w), (QStringList{"Korv stroganoff hemlagad (500.0g)   31.0g",
                                          "Sill inlagd olika smaker (100.0g)    9.8g"}));
 
@@ -357,26 +357,26 @@ private Q_SLOTS:
         NutrientSourcesWindow* w = f->windows().window<NutrientSourcesWindow>();
         w->resize(760, 560);
         click("ButtonGram");
-        auto* spin = child<QWidget>(w, QStringLiteral("SpinButton1"));
+        auto* spin = child<QWidget>(w, QStringLiteral("pageButtons"));
         QVERIFY(spin->isVisible());
         const int perPage = FoodContributions::pointsPerPage(
-            child<QChartView>(w, QStringLiteral("Chart1"))->height(), 30);
+            child<QChartView>(w, QStringLiteral("sourceChart"))->height(), 30);
         QVERIFY(perPage > 1 && perPage < 30);
         QStringList page = barsOf(w);
         QCOMPARE(page.size(), perPage);
         QCOMPARE(page.first(), QStringLiteral("Mat 30    30"));
 
-        clickButton(w, QStringLiteral("SpinButton1Down"));
+        clickButton(w, QStringLiteral("nextPageButton"));
         page = barsOf(w);
         QCOMPARE(page.first(), QStringLiteral("Mat %1    %1").arg(30 - perPage));
-        clickButton(w, QStringLiteral("SpinButton1Up"));
+        clickButton(w, QStringLiteral("previousPageButton"));
         QCOMPARE(barsOf(w).first(), QStringLiteral("Mat 30    30"));
-        clickButton(w, QStringLiteral("SpinButton1Up"));
+        clickButton(w, QStringLiteral("previousPageButton"));
         QCOMPARE(barsOf(w).first(), QStringLiteral("Mat 30    30"));
 
         // The last page ends with the smallest food and never goes past it.
         for (int i = 0; i < 30; ++i)
-            clickButton(w, QStringLiteral("SpinButton1Down"));
+            clickButton(w, QStringLiteral("nextPageButton"));
         QCOMPARE(barsOf(w).last(), QStringLiteral("Mat 01     1"));
     }
 };

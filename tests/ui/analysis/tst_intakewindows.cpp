@@ -60,7 +60,7 @@ private Q_SLOTS:
         click("ButtonLivsGrupper");
         QVERIFY(groups->isVisible());
         QCOMPARE(groups->windowTitle(), QStringLiteral("Antalet gram per livsmedelsgrupp."));
-        auto* chart = child<HorizontalBarChart>(groups, QStringLiteral("ChartLivsgrupper"));
+        auto* chart = child<HorizontalBarChart>(groups, QStringLiteral("groupBars"));
         QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 0 g"));
 
         // A food counts in the bar of its Food Agency group, whatever its number: a pork chop
@@ -84,9 +84,9 @@ private Q_SLOTS:
         addFoodFromList(form(), QStringLiteral("fläskkotlett"), kKotlett);
         addFoodFromList(form(), QStringLiteral("fläskkotlett"), kKotlett);
         QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 280 g"));
-        clickButton(groups, QStringLiteral("rgrupp1Item1"));
+        clickButton(groups, QStringLiteral("dailyAverageButton"));
         QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 210 g"));
-        clickButton(groups, QStringLiteral("rgrupp1Item0"));
+        clickButton(groups, QStringLiteral("currentDayButton"));
         QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 280 g"));
     }
 
@@ -103,8 +103,7 @@ private Q_SLOTS:
         QVERIFY(lines().join(QLatin1Char('|')).contains(QStringLiteral("--- FABRIKANTER ---")));
 
         click("ButtonLivsGrupper");
-        clickButton(f->windows().window<FoodGroupsWindow>(),
-                    QStringLiteral("CheckBoxEndastRavaror"));
+        clickButton(f->windows().window<FoodGroupsWindow>(), QStringLiteral("rawMaterialsOnlyBox"));
         QCOMPARE(button->text(), QStringLiteral("Livsmedelsgrupper *"));
         searchFoods(form(), QStringLiteral("mjölk"));
         QVERIFY(!lines().isEmpty());
@@ -112,8 +111,7 @@ private Q_SLOTS:
                  qPrintable(lines().join(QLatin1Char('|'))));
         QVERIFY(lines().contains(QStringLiteral("Mjölk fett 3% berikad")));
 
-        clickButton(f->windows().window<FoodGroupsWindow>(),
-                    QStringLiteral("CheckBoxEndastRavaror"));
+        clickButton(f->windows().window<FoodGroupsWindow>(), QStringLiteral("rawMaterialsOnlyBox"));
         QCOMPARE(button->text(), QStringLiteral("Livsmedelsgrupper"));
     }
 
@@ -124,7 +122,7 @@ private Q_SLOTS:
         click("ButtonEnergiCirkel");
         QVERIFY(circle->isVisible());
         QCOMPARE(circle->windowTitle(), QStringLiteral("Energifördelning"));
-        auto* view = child<QChartView>(circle, QStringLiteral("ChartEnergi"));
+        auto* view = child<QChartView>(circle, QStringLiteral("pieView"));
         auto* pie = qobject_cast<QPieSeries*>(view->chart()->series().value(0));
         QVERIFY(pie);
 
@@ -147,10 +145,10 @@ private Q_SLOTS:
         click("ButtonFett");
         QVERIFY(fat->isVisible());
         QCOMPARE(fat->windowTitle(), QStringLiteral("Fettsammansättning energi %"));
-        auto* bars = child<HorizontalBarChart>(fat, QStringLiteral("ChartFettStapel"));
-        auto* pieView = child<QChartView>(fat, QStringLiteral("ChartFettCirkel"));
-        auto* omega = child<HorizontalBarChart>(fat, QStringLiteral("ChartOmega"));
-        auto* ratio = child<HorizontalBarChart>(fat, QStringLiteral("ChartKvot"));
+        auto* bars = child<HorizontalBarChart>(fat, QStringLiteral("qualityBars"));
+        auto* pieView = child<QChartView>(fat, QStringLiteral("qualityPieView"));
+        auto* omega = child<HorizontalBarChart>(fat, QStringLiteral("omegaBars"));
+        auto* ratio = child<HorizontalBarChart>(fat, QStringLiteral("ratioBar"));
         QVERIFY(bars->isVisible() && !pieView->isVisible() && !omega->isVisible());
         QCOMPARE(bars->labels().value(0), QStringLiteral("Mättat     0.0g"));
         QCOMPARE(bars->marks().value(0), QStringLiteral("0 energi%"));
@@ -164,14 +162,14 @@ private Q_SLOTS:
                  (QStringList{"Mättat     6.0g", "Enkelomättat     6.1g", "Fleromättat     1.3g"}));
         QCOMPARE(bars->marks(), (QStringList{"28,6 energi%", "29,1 energi%", "6,2 energi%"}));
 
-        clickButton(fat, QStringLiteral("RadioGroupFettItem1"));
+        clickButton(fat, QStringLiteral("pieButton"));
         QVERIFY(!bars->isVisible() && pieView->isVisible());
         auto* pie = qobject_cast<QPieSeries*>(pieView->chart()->series().value(0));
         QCOMPARE(pie->count(), 4);
         QCOMPARE(pie->slices().last()->label().section(QLatin1Char(' '), 0, 1),
                  QStringLiteral("Övrigt fett"));
 
-        clickButton(fat, QStringLiteral("RadioGroupFettItem2"));
+        clickButton(fat, QStringLiteral("omegaButton"));
         QVERIFY(!pieView->isVisible() && omega->isVisible() && ratio->isVisible());
         QCOMPARE(omega->labels().size(), 2);
         QVERIFY(omega->labels().value(0).startsWith(QStringLiteral("Omega3")));

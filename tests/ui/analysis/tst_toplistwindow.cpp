@@ -52,27 +52,27 @@ private Q_SLOTS:
         TopListWindow* w = openFromMenu();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Topplistan"));
-        QListWidget* nutrients = child<QListWidget>(w, QStringLiteral("ListBox1"));
+        QListWidget* nutrients = child<QListWidget>(w, QStringLiteral("nutrientList"));
         QCOMPARE(nutrients->count(), 70);
         QCOMPARE(nutrients->item(2)->text(), f->state->names.label(nutrient::Protein));
 
-        clickButton(child<QRadioButton>(w, QStringLiteral("RadioGroup1Item2")));
+        clickButton(child<QRadioButton>(w, QStringLiteral("ownFoodsButton")));
         // No nutrient chosen yet: the table choice alone lists nothing.
-        QCOMPARE(child<QListWidget>(w, QStringLiteral("ListBoxSynlig"))->count(), 0);
+        QCOMPARE(child<QListWidget>(w, QStringLiteral("topList"))->count(), 0);
         clickItem(nutrients, 2);
 
-        QListWidget* shown = child<QListWidget>(w, QStringLiteral("ListBoxSynlig"));
+        QListWidget* shown = child<QListWidget>(w, QStringLiteral("topList"));
         const QString unit = f->state->names.NutrientUnit[nutrient::Protein];
         QVERIFY(shown->count() >= 2);
         QCOMPARE(shown->item(0)->text(), QStringLiteral("    900.00 %1 Proteinpulver").arg(unit));
         QCOMPARE(shown->item(1)->text(), QStringLiteral("    800.00 %1 Torkad tång").arg(unit));
         QVERIFY(shown->findItems(QStringLiteral("Okänd mat"), Qt::MatchContains).isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("Egna livsmedel per 100 gram"));
-        QCOMPARE(child<QLabel>(w, QStringLiteral("Label2"))->text(),
+        QCOMPARE(child<QLabel>(w, QStringLiteral("listHeading"))->text(),
                  QStringLiteral("Egna livsmedel per 100 gram"));
 
         // Changing the table lists the same nutrient again.
-        clickButton(child<QRadioButton>(w, QStringLiteral("RadioGroup1Item0")));
+        clickButton(child<QRadioButton>(w, QStringLiteral("agencyPer100gButton")));
         QCOMPARE(w->windowTitle(), QStringLiteral("Livsmedelsverket per 100 gram"));
         QVERIFY(shown->findItems(QStringLiteral("Proteinpulver"), Qt::MatchContains).isEmpty());
     }
@@ -80,10 +80,10 @@ private Q_SLOTS:
     void printoutWritesTheRichestLines() {
         TopListWindow* w = openFromMenu();
         QVERIFY(w);
-        clickButton(child<QRadioButton>(w, QStringLiteral("RadioGroup1Item2")));
-        clickItem(child<QListWidget>(w, QStringLiteral("ListBox1")), 2);
+        clickButton(child<QRadioButton>(w, QStringLiteral("ownFoodsButton")));
+        clickItem(child<QListWidget>(w, QStringLiteral("nutrientList")), 2);
         f->dialogs.queueInput(QStringLiteral("1"));
-        clickButton(w, QStringLiteral("Button1"));
+        clickButton(w, QStringLiteral("printButton"));
         QCOMPARE(f->dialogs.prompts,
                  QStringList{QStringLiteral("Hur många rader vill du skriva ut?|9999=alla")});
         QCOMPARE(f->dialogs.messages.last(),
@@ -100,9 +100,9 @@ private Q_SLOTS:
         file.close();
         QFile::remove(file.fileName());
         f->dialogs.queueInput(std::nullopt);
-        clickButton(w, QStringLiteral("Button1"));
+        clickButton(w, QStringLiteral("printButton"));
         f->dialogs.queueInput(QStringLiteral("alla"));
-        clickButton(w, QStringLiteral("Button1"));
+        clickButton(w, QStringLiteral("printButton"));
         QVERIFY(!QFile::exists(file.fileName()));
     }
 };

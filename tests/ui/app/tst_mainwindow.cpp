@@ -4,8 +4,8 @@
 #include "support/UserActions.h"
 #include "ui/app/InstructionsWindow.h"
 #include "ui/app/MainWindow.h"
-#include "ui/mail/MailWindow.h"
 #include "ui/catalogue/FoodPickerPanel.h"
+#include "ui/mail/MailWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(action("Copyright1")->isVisible());
         // The switch to the extended layout is the one analysis control a client sees.
         QVERIFY(!child<QPushButton>(form, QStringLiteral("ButtonEnklare"))->isHidden());
-        for (const char* hidden : {"ButtonFavoriter", "ButtonSalt", "ButtonProcent"})
+        for (const char* hidden : {"ButtonFavoriter", "ButtonSalt", "labelModeButton"})
             QVERIFY2(!child<QPushButton>(form, QString::fromLatin1(hidden))->isVisibleTo(form),
                      hidden);
         QCOMPARE(child<QPushButton>(form, QStringLiteral("Button3"))->text(), QStringLiteral("OK"));

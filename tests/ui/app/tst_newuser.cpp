@@ -150,11 +150,11 @@ void TestNewUser::manyNutrientsKeepTheirBarLabels() {
         ++ticked;
     }
     QVERIFY(ticked > 20);
-    clickButton(choice, QStringLiteral("Button1"));
+    clickButton(choice, QStringLiteral("okButton"));
     QTRY_VERIFY(!choice->isVisible());
     QCoreApplication::processEvents();
 
-    auto* bars = child<QChartView>(form(), QStringLiteral("ChartStapel"));
+    auto* bars = child<QChartView>(form(), QStringLiteral("barChart"));
     bars->grab(); // lays the chart out as when it is painted
     QStringList labels;
     for (QGraphicsItem* item : bars->scene()->items()) {
@@ -165,7 +165,7 @@ void TestNewUser::manyNutrientsKeepTheirBarLabels() {
     for (const QString& label : labels)
         QVERIFY2(!label.contains(QChar(0x2026)), qPrintable(label));
     // The rest is reached by paging.
-    auto* pages = child<QScrollBar>(form(), QStringLiteral("ScrollBarStapel"));
+    auto* pages = child<QScrollBar>(form(), QStringLiteral("barPages"));
     QVERIFY(pages->maximum() > 0);
 }
 

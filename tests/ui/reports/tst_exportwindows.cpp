@@ -86,8 +86,8 @@ private Q_SLOTS:
         QTRY_VERIFY(stats->isVisible());
         for (QCheckBox* box :
              f->windows().window<NutrientChoiceWindow>()->findChildren<QCheckBox*>()) {
-            const bool wanted = box->objectName() == QLatin1String("cbox15") ||
-                                box->objectName() == QLatin1String("cbox19");
+            const bool wanted = box->objectName() == QLatin1String("nutrientBox15") ||
+                                box->objectName() == QLatin1String("nutrientBox19");
             if (box->isChecked() != wanted)
                 clickButton(box);
         }
