@@ -225,9 +225,10 @@ void SurveyWindow::showAddedFood(int row, const QString& hint) {
 
 bool SurveyWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
-        (watched == m_surveyTable || watched->objectName() == QLatin1String("surveyTableEditor"))) {
+        (watched == m_surveyTable ||
+         watched->objectName() == QLatin1String(SurveyCellDelegate::kEditorName))) {
         auto* key = static_cast<QKeyEvent*>(event);
-        keyPressedInTable(key->key());
+        escapeToSearchBox(key->key());
         if (!key->text().isEmpty())
             afterTyping(key->text());
     } else if (event->type() == QEvent::MouseButtonPress && m_surveyTable &&
@@ -241,7 +242,7 @@ bool SurveyWindow::eventFilter(QObject* watched, QEvent* event) {
     return WindowBase::eventFilter(watched, event);
 }
 
-void SurveyWindow::keyPressedInTable(int key) {
+void SurveyWindow::escapeToSearchBox(int key) {
     if (key == Qt::Key_Escape)
         focusSearchBox();
 }

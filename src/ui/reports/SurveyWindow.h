@@ -49,8 +49,9 @@ private:
     void showSummary();
     void showHelp();
     void hideHelp();
-    // A key typed into the table or its cell editor.
-    void keyPressedInTable(int key);
+    // Keys typed into the table or its cell editor: Escape and Enter hand the keyboard back
+    // to the food search; typed text marks the project changed and recomputes the row soon.
+    void escapeToSearchBox(int key);
     void afterTyping(const QString& text);
     // A right click on a row lists its food's units beside it.
     void showUnitsAt(const QPoint& pos);
