@@ -23,60 +23,60 @@ AdviceTextsWindow::AdviceTextsWindow(AppState& state, MainWindowUpdates& mainWin
     setWindowTitle(QStringLiteral("Klicka på SPARA INFOTEXTER när du ändrat texterna!"));
     resize(760, 480);
 
-    RadioGroup1 = new QGroupBox(this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    radioButtons = new QButtonGroup(this);
-    auto* grid = new QGridLayout(RadioGroup1);
+    m_textChoice = new QGroupBox(this);
+    m_textChoice->setObjectName(QStringLiteral("textChoice"));
+    m_textButtons = new QButtonGroup(this);
+    auto* grid = new QGridLayout(m_textChoice);
     const QStringList captions = InfoTexts::captions();
     for (int i = 0; i < InfoTexts::kCount; ++i) {
-        auto* b = new QRadioButton(captions.at(i), RadioGroup1);
-        b->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
-        radioButtons->addButton(b, i);
+        auto* b = new QRadioButton(captions.at(i), m_textChoice);
+        b->setObjectName(QStringLiteral("textChoiceItem%1").arg(i));
+        m_textButtons->addButton(b, i);
         grid->addWidget(b, i % 8, i / 8);
     }
-    radioButtons->button(0)->setChecked(true);
-    connect(radioButtons, &QButtonGroup::idClicked, this, &AdviceTextsWindow::RadioGroup1Click);
+    m_textButtons->button(0)->setChecked(true);
+    connect(m_textButtons, &QButtonGroup::idClicked, this, &AdviceTextsWindow::showChosenText);
 
-    auto* memoArea = new QWidget(this);
-    auto* memoLayout = new QVBoxLayout(memoArea);
-    memoLayout->setContentsMargins(0, 0, 0, 0);
+    auto* textArea = new QWidget(this);
+    auto* textLayout = new QVBoxLayout(textArea);
+    textLayout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < InfoTexts::kCount; ++i) {
-        Memo[i] = new QPlainTextEdit(memoArea);
-        Memo[i]->setObjectName(QStringLiteral("Memo%1").arg(i + 1));
-        memoLayout->addWidget(Memo[i]);
+        m_textEdits[i] = new QPlainTextEdit(textArea);
+        m_textEdits[i]->setObjectName(QStringLiteral("textEdit%1").arg(i + 1));
+        textLayout->addWidget(m_textEdits[i]);
     }
-    Button1 = new QPushButton(QStringLiteral("Spara infotexter"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, &AdviceTextsWindow::Button1Click);
+    m_saveButton = new QPushButton(QStringLiteral("Spara infotexter"), this);
+    m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    connect(m_saveButton, &QPushButton::clicked, this, &AdviceTextsWindow::saveTexts);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RadioGroup1);
-    layout->addWidget(memoArea, 1);
-    layout->addWidget(Button1, 0, Qt::AlignLeft);
-    FormCreate();
-    RadioGroup1Click();
+    layout->addWidget(m_textChoice);
+    layout->addWidget(textArea, 1);
+    layout->addWidget(m_saveButton, 0, Qt::AlignLeft);
+    readTexts();
+    showChosenText();
 }
 
-void AdviceTextsWindow::FormCreate() {
+void AdviceTextsWindow::readTexts() {
     // A missing info.txt leaves the texts empty: there is nothing to edit yet, and saving
     // makes the file.
     QStringList lines;
     TextCodec::readLines(m_state.dataPath(InfoTexts::kFileName), &lines);
     const InfoTexts::Texts texts = InfoTexts::parse(lines);
     for (int i = 0; i < InfoTexts::kCount; ++i)
-        Memo[i]->setPlainText(texts[i].join(QLatin1Char('\n')));
+        m_textEdits[i]->setPlainText(texts[i].join(QLatin1Char('\n')));
 }
 
-void AdviceTextsWindow::RadioGroup1Click() {
-    const int selected = radioButtons->checkedId();
+void AdviceTextsWindow::showChosenText() {
+    const int selected = m_textButtons->checkedId();
     for (int i = 0; i < InfoTexts::kCount; ++i)
-        Memo[i]->setVisible(i == selected);
+        m_textEdits[i]->setVisible(i == selected);
 }
 
-void AdviceTextsWindow::Button1Click() {
+void AdviceTextsWindow::saveTexts() {
     InfoTexts::Texts texts;
     for (int i = 0; i < InfoTexts::kCount; ++i) {
-        const QString text = Memo[i]->toPlainText();
+        const QString text = m_textEdits[i]->toPlainText();
         if (!text.isEmpty())
             texts[i] = text.split(QLatin1Char('\n'));
     }

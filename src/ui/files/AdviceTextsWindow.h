@@ -21,14 +21,17 @@ public:
 
     AdviceTextsWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
 
-    void FormCreate();
-    void RadioGroup1Click();
-    void Button1Click();
+private:
+    // The texts as info.txt holds them.
+    void readTexts();
+    // Only the text of the chosen item is shown.
+    void showChosenText();
+    void saveTexts();
 
-    QGroupBox* RadioGroup1 = nullptr;
-    QButtonGroup* radioButtons = nullptr;   // the 32 items of RadioGroup1
-    std::array<QPlainTextEdit*, 32> Memo{}; // Memo1..Memo32 at 0..31
-    QPushButton* Button1 = nullptr;
+    QGroupBox* m_textChoice = nullptr;
+    QButtonGroup* m_textButtons = nullptr;         // one item a text
+    std::array<QPlainTextEdit*, 32> m_textEdits{}; // text M1 of the file at 0
+    QPushButton* m_saveButton = nullptr;
 };
 
 } // namespace vexamat

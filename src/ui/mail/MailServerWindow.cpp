@@ -23,73 +23,73 @@ MailServerWindow::MailServerWindow(AppState& state, MainWindowUpdates& mainWindo
         w->setObjectName(QString::fromLatin1(name));
         return w;
     };
-    Label1 =
+    auto* warning =
         named(new QLabel(QStringLiteral("Ändra endast i dessa fält om du vet vad du gör."), this),
-              "Label1");
-    EditHost = named(new QLineEdit(this), "EditHost");
-    EditPort = named(new QSpinBox(this), "EditPort");
-    EditPort->setRange(1, 65535);
-    EditUserID = named(new QLineEdit(this), "EditUserID");
-    EditPassword = named(new QLineEdit(this), "EditPassword");
-    EditPassword->setEchoMode(QLineEdit::Password);
-    ComboBoxTLS = named(new QComboBox(this), "ComboBoxTLS");
-    ComboBoxTLS->addItem(QStringLiteral("STARTTLS"), int(MailSettings::Tls::StartTls));
-    ComboBoxTLS->addItem(QStringLiteral("TLS"), int(MailSettings::Tls::Implicit));
-    ComboBoxTLS->addItem(QStringLiteral("Ingen"), int(MailSettings::Tls::None));
-    EditFromAdress = named(new QLineEdit(this), "EditFromAdress");
-    EditKontakt = named(new QPlainTextEdit(this), "EditKontakt");
-    EditKontakt->setPlaceholderText(QStringLiteral("Till exempel namn, mailadress och telefon"));
-    EditKontakt->setTabChangesFocus(true);
-    ButtonOK = named(new QPushButton(QStringLiteral("OK"), this), "ButtonOK");
-    ButtonOK->setDefault(true);
-    connect(ButtonOK, &QPushButton::clicked, this, &MailServerWindow::ButtonOKClick);
+              "warningLabel");
+    m_hostEdit = named(new QLineEdit(this), "hostEdit");
+    m_portEdit = named(new QSpinBox(this), "portEdit");
+    m_portEdit->setRange(1, 65535);
+    m_userEdit = named(new QLineEdit(this), "userEdit");
+    m_passwordEdit = named(new QLineEdit(this), "passwordEdit");
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    m_tlsChoice = named(new QComboBox(this), "tlsChoice");
+    m_tlsChoice->addItem(QStringLiteral("STARTTLS"), int(MailSettings::Tls::StartTls));
+    m_tlsChoice->addItem(QStringLiteral("TLS"), int(MailSettings::Tls::Implicit));
+    m_tlsChoice->addItem(QStringLiteral("Ingen"), int(MailSettings::Tls::None));
+    m_fromAddressEdit = named(new QLineEdit(this), "fromAddressEdit");
+    m_contactEdit = named(new QPlainTextEdit(this), "contactEdit");
+    m_contactEdit->setPlaceholderText(QStringLiteral("Till exempel namn, mailadress och telefon"));
+    m_contactEdit->setTabChangesFocus(true);
+    m_okButton = named(new QPushButton(QStringLiteral("OK"), this), "okButton");
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &MailServerWindow::saveSettings);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Mail host"), EditHost);
-    form->addRow(QStringLiteral("Port"), EditPort);
-    form->addRow(QStringLiteral("UserID"), EditUserID);
-    form->addRow(QStringLiteral("Lösenord"), EditPassword);
-    form->addRow(QStringLiteral("TLS"), ComboBoxTLS);
-    form->addRow(QStringLiteral("FromAddress"), EditFromAdress);
-    form->addRow(QStringLiteral("Kontaktuppgifter i mailet (valfritt)"), EditKontakt);
+    form->addRow(QStringLiteral("Mail host"), m_hostEdit);
+    form->addRow(QStringLiteral("Port"), m_portEdit);
+    form->addRow(QStringLiteral("UserID"), m_userEdit);
+    form->addRow(QStringLiteral("Lösenord"), m_passwordEdit);
+    form->addRow(QStringLiteral("TLS"), m_tlsChoice);
+    form->addRow(QStringLiteral("FromAddress"), m_fromAddressEdit);
+    form->addRow(QStringLiteral("Kontaktuppgifter i mailet (valfritt)"), m_contactEdit);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
+    layout->addWidget(warning);
     layout->addLayout(form);
-    layout->addWidget(ButtonOK, 0, Qt::AlignRight);
+    layout->addWidget(m_okButton, 0, Qt::AlignRight);
 
     showSettings(m_state.mailSettings());
     // Sending uses what the fields show, also before "OK" keeps it.
     const auto keep = [this] { m_state.mailSettings() = settings(); };
-    for (QLineEdit* edit : {EditHost, EditUserID, EditPassword, EditFromAdress})
+    for (QLineEdit* edit : {m_hostEdit, m_userEdit, m_passwordEdit, m_fromAddressEdit})
         connect(edit, &QLineEdit::textChanged, this, keep);
-    connect(EditPort, &QSpinBox::valueChanged, this, keep);
-    connect(ComboBoxTLS, &QComboBox::currentIndexChanged, this, keep);
-    connect(EditKontakt, &QPlainTextEdit::textChanged, this, keep);
+    connect(m_portEdit, &QSpinBox::valueChanged, this, keep);
+    connect(m_tlsChoice, &QComboBox::currentIndexChanged, this, keep);
+    connect(m_contactEdit, &QPlainTextEdit::textChanged, this, keep);
 }
 
 MailSettings MailServerWindow::settings() const {
     MailSettings s;
-    s.host = EditHost->text().trimmed();
-    s.port = EditPort->value();
-    s.userId = EditUserID->text();
-    s.password = EditPassword->text();
-    s.tls = MailSettings::Tls(ComboBoxTLS->currentData().toInt());
-    s.fromAddress = EditFromAdress->text().trimmed();
-    s.contact = EditKontakt->toPlainText().trimmed();
+    s.host = m_hostEdit->text().trimmed();
+    s.port = m_portEdit->value();
+    s.userId = m_userEdit->text();
+    s.password = m_passwordEdit->text();
+    s.tls = MailSettings::Tls(m_tlsChoice->currentData().toInt());
+    s.fromAddress = m_fromAddressEdit->text().trimmed();
+    s.contact = m_contactEdit->toPlainText().trimmed();
     return s;
 }
 
 void MailServerWindow::showSettings(const MailSettings& s) {
-    EditHost->setText(s.host);
-    EditPort->setValue(s.port);
-    EditUserID->setText(s.userId);
-    EditPassword->setText(s.password);
-    ComboBoxTLS->setCurrentIndex(ComboBoxTLS->findData(int(s.tls)));
-    EditFromAdress->setText(s.fromAddress);
-    EditKontakt->setPlainText(s.contact);
+    m_hostEdit->setText(s.host);
+    m_portEdit->setValue(s.port);
+    m_userEdit->setText(s.userId);
+    m_passwordEdit->setText(s.password);
+    m_tlsChoice->setCurrentIndex(m_tlsChoice->findData(int(s.tls)));
+    m_fromAddressEdit->setText(s.fromAddress);
+    m_contactEdit->setPlainText(s.contact);
 }
 
-void MailServerWindow::ButtonOKClick() {
+void MailServerWindow::saveSettings() {
     QString error;
     if (!settings().write(m_state.DataDir, &error)) {
         m_dialogs.message(this,

@@ -6,7 +6,6 @@
 #include "ui/WindowBase.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -22,23 +21,22 @@ public:
 
     MailServerWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
 
+private:
     // The settings as the fields show them.
     MailSettings settings() const;
     void showSettings(const MailSettings& settings);
-
     // Stores the settings in the data folder and hides the window.
-    void ButtonOKClick();
+    void saveSettings();
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* EditHost = nullptr;
-    QSpinBox* EditPort = nullptr;
-    QLineEdit* EditUserID = nullptr;
-    QLineEdit* EditPassword = nullptr;
-    QComboBox* ComboBoxTLS = nullptr;
-    QLineEdit* EditFromAdress = nullptr;
+    QLineEdit* m_hostEdit = nullptr;
+    QSpinBox* m_portEdit = nullptr;
+    QLineEdit* m_userEdit = nullptr;
+    QLineEdit* m_passwordEdit = nullptr;
+    QComboBox* m_tlsChoice = nullptr;
+    QLineEdit* m_fromAddressEdit = nullptr;
     // Optional: who the recipient may contact about reading the registration.
-    QPlainTextEdit* EditKontakt = nullptr;
-    QPushButton* ButtonOK = nullptr;
+    QPlainTextEdit* m_contactEdit = nullptr;
+    QPushButton* m_okButton = nullptr;
 };
 
 } // namespace vexamat

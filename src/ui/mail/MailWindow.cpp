@@ -48,8 +48,8 @@ template <typename W> W* named(W* widget, const char* name) {
     return widget;
 }
 
-QStringList memoLines(const QPlainTextEdit* memo) {
-    const QString text = memo->toPlainText();
+QStringList textLines(const QPlainTextEdit* edit) {
+    const QString text = edit->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
@@ -61,52 +61,55 @@ MailWindow::MailWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& 
     setWindowTitle(QStringLiteral("Maila beräkning till Vexamat/Kostrådgivare"));
     resize(640, 560);
 
-    Memo1 = named(new QPlainTextEdit(this), "Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(kInstructions.join(QLatin1Char('\n')));
-    memo2 = named(new QPlainTextEdit(QStringLiteral("Skriv ditt meddelande här."), this), "memo2");
-    EditMailAdress = named(new QLineEdit(this), "EditMailAdress");
-    EditAvsandare = named(new QLineEdit(this), "EditAvsandare");
-    Editavsandaremailadress = named(new QLineEdit(this), "Editavsandaremailadress");
-    Button1 = named(new QPushButton(QStringLiteral("Välj beräkning att maila*"), this), "Button1");
-    EditFilnamn = named(new QLineEdit(this), "EditFilnamn");
-    ButtonMail = named(new QPushButton(QStringLiteral("Skicka mail"), this), "ButtonMail");
+    m_instructions = named(new QPlainTextEdit(this), "instructions");
+    m_instructions->setReadOnly(true);
+    m_instructions->setPlainText(kInstructions.join(QLatin1Char('\n')));
+    m_messageEdit = named(new QPlainTextEdit(QStringLiteral("Skriv ditt meddelande här."), this),
+                          "messageEdit");
+    m_recipientEdit = named(new QLineEdit(this), "recipientEdit");
+    m_senderNameEdit = named(new QLineEdit(this), "senderNameEdit");
+    m_senderAddressEdit = named(new QLineEdit(this), "senderAddressEdit");
+    m_chooseFileButton = named(new QPushButton(QStringLiteral("Välj beräkning att maila*"), this),
+                               "chooseFileButton");
+    m_fileEdit = named(new QLineEdit(this), "fileEdit");
+    m_sendButton = named(new QPushButton(QStringLiteral("Skicka mail"), this), "sendButton");
     // Shown, unlike the original design: without it the server could not be set at all.
-    ButtonAvancerat = named(new QPushButton(QStringLiteral("Avancerat"), this), "ButtonAvancerat");
-    ButtonAvbryt = named(new QPushButton(QStringLiteral("Avbryt"), this), "ButtonAvbryt");
-    ButtonAvbryt->hide();
-    Memo3 = named(new QPlainTextEdit(this), "Memo3");
-    Memo3->setPlainText(
+    m_serverSettingsButton =
+        named(new QPushButton(QStringLiteral("Avancerat"), this), "serverSettingsButton");
+    m_cancelButton = named(new QPushButton(QStringLiteral("Avbryt"), this), "cancelButton");
+    m_cancelButton->hide();
+    m_fixedText = named(new QPlainTextEdit(this), "fixedText");
+    m_fixedText->setPlainText(
         MailMessage::fixedText(m_state.mailSettings().contact).join(QLatin1Char('\n')));
-    Memo3->hide();
-    MemoTemp = named(new QPlainTextEdit(this), "MemoTemp");
-    MemoTemp->hide();
+    m_fixedText->hide();
+    m_sentBody = named(new QPlainTextEdit(this), "sentBody");
+    m_sentBody->hide();
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Mottagarens mailadress:*"), this), 0, 0);
-    fields->addWidget(EditMailAdress, 0, 1);
+    fields->addWidget(m_recipientEdit, 0, 1);
     fields->addWidget(new QLabel(QStringLiteral("Avsändarens namn:*"), this), 1, 0);
-    fields->addWidget(EditAvsandare, 1, 1);
+    fields->addWidget(m_senderNameEdit, 1, 1);
     fields->addWidget(new QLabel(QStringLiteral("Avsändarens mailadress:*"), this), 2, 0);
-    fields->addWidget(Editavsandaremailadress, 2, 1);
-    fields->addWidget(Button1, 3, 0);
-    fields->addWidget(EditFilnamn, 3, 1);
+    fields->addWidget(m_senderAddressEdit, 2, 1);
+    fields->addWidget(m_chooseFileButton, 3, 0);
+    fields->addWidget(m_fileEdit, 3, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonMail);
-    buttons->addWidget(ButtonAvbryt);
+    buttons->addWidget(m_sendButton);
+    buttons->addWidget(m_cancelButton);
     buttons->addStretch();
-    buttons->addWidget(ButtonAvancerat);
+    buttons->addWidget(m_serverSettingsButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Memo1, 2);
+    layout->addWidget(m_instructions, 2);
     layout->addWidget(new QLabel(QStringLiteral("Meddelande till mottagaren."), this));
-    layout->addWidget(memo2, 1);
+    layout->addWidget(m_messageEdit, 1);
     layout->addLayout(fields);
     layout->addLayout(buttons);
 
-    connect(Button1, &QPushButton::clicked, this, &MailWindow::Button1Click);
-    connect(ButtonMail, &QPushButton::clicked, this, &MailWindow::ButtonMailClick);
-    connect(ButtonAvancerat, &QPushButton::clicked, this, &MailWindow::ButtonAvanceratClick);
-    connect(ButtonAvbryt, &QPushButton::clicked, this, [this] {
+    connect(m_chooseFileButton, &QPushButton::clicked, this, &MailWindow::chooseRegistration);
+    connect(m_sendButton, &QPushButton::clicked, this, &MailWindow::sendMail);
+    connect(m_serverSettingsButton, &QPushButton::clicked, this, &MailWindow::openServerSettings);
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         if (m_cancel)
             m_cancel->store(true);
     });
@@ -120,7 +123,7 @@ MailWindow::~MailWindow() {
         m_sending->wait();
 }
 
-void MailWindow::Button1Click() {
+void MailWindow::chooseRegistration() {
     const QString path = m_dialogs.openFileName(this, QStringLiteral("Välj beräkning att maila"),
                                                 m_state.InitDir, RegistrationFile::kFilter);
     if (path.isEmpty())
@@ -129,10 +132,10 @@ void MailWindow::Button1Click() {
         m_dialogs.message(this, QStringLiteral("Hittar inte beräkningen"));
         return;
     }
-    EditFilnamn->setText(QFileInfo(path).absoluteFilePath());
+    m_fileEdit->setText(QFileInfo(path).absoluteFilePath());
 }
 
-void MailWindow::ButtonMailClick() {
+void MailWindow::sendMail() {
     if (m_sending)
         return;
     MailSettings settings = m_state.mailSettings();
@@ -144,25 +147,25 @@ void MailWindow::ButtonMailClick() {
                                .arg(settings.host)) != Dialogs::Answer::Yes)
         return;
     const MailMessage message = MailMessage::fromFields(
-        EditMailAdress->text(), EditAvsandare->text(), Editavsandaremailadress->text(),
-        memoLines(memo2), EditFilnamn->text(), settings.contact);
-    Memo3->setPlainText(MailMessage::fixedText(settings.contact).join(QLatin1Char('\n')));
-    MemoTemp->setPlainText(message.bodyLines.join(QLatin1Char('\n')));
+        m_recipientEdit->text(), m_senderNameEdit->text(), m_senderAddressEdit->text(),
+        textLines(m_messageEdit), m_fileEdit->text(), settings.contact);
+    m_fixedText->setPlainText(MailMessage::fixedText(settings.contact).join(QLatin1Char('\n')));
+    m_sentBody->setPlainText(message.bodyLines.join(QLatin1Char('\n')));
 
     auto result = std::make_shared<SmtpSender::Result>();
     m_cancel = std::make_shared<std::atomic_bool>(false);
     m_sending = QThread::create([settings, message, result, cancel = m_cancel] {
         *result = SmtpSender::send(settings, message, cancel.get());
     });
-    ButtonMail->setEnabled(false);
-    ButtonAvbryt->show();
+    m_sendButton->setEnabled(false);
+    m_cancelButton->show();
     setCursor(Qt::BusyCursor);
     connect(m_sending, &QThread::finished, this, [this, result] {
         m_sending->deleteLater();
         m_sending = nullptr;
         m_cancel.reset();
-        ButtonMail->setEnabled(true);
-        ButtonAvbryt->hide();
+        m_sendButton->setEnabled(true);
+        m_cancelButton->hide();
         unsetCursor();
         if (result->cancelled)
             m_dialogs.message(this, QStringLiteral("Sändningen avbröts. Mailet skickades inte."));
@@ -176,7 +179,7 @@ void MailWindow::ButtonMailClick() {
     m_sending->start();
 }
 
-void MailWindow::ButtonAvanceratClick() {
+void MailWindow::openServerSettings() {
     m_mainWindow.openWindow(WindowId::MailServer);
 }
 

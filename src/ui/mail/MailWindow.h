@@ -7,7 +7,6 @@
 #include <atomic>
 #include <memory>
 
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -25,30 +24,30 @@ public:
     MailWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
     ~MailWindow() override;
 
-    void Button1Click();
-    void ButtonMailClick();
-    void ButtonAvanceratClick();
     // True while a mail is being sent.
     bool isSending() const { return m_sending != nullptr; }
-
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* memo2 = nullptr;
-    QLineEdit* EditMailAdress = nullptr;
-    QLineEdit* EditAvsandare = nullptr;
-    QLineEdit* Editavsandaremailadress = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLineEdit* EditFilnamn = nullptr;
-    QPushButton* ButtonMail = nullptr;
-    QPushButton* ButtonAvancerat = nullptr;
-    QPushButton* ButtonAvbryt = nullptr; // shown while sending
-    QPlainTextEdit* Memo3 = nullptr;
-    QPlainTextEdit* MemoTemp = nullptr;
 
 Q_SIGNALS:
     // Emitted when a send has ended, after its message was shown.
     void sendFinished(bool sent);
 
 private:
+    void chooseRegistration();
+    void sendMail();
+    void openServerSettings();
+
+    QPlainTextEdit* m_instructions = nullptr;
+    QPlainTextEdit* m_messageEdit = nullptr;
+    QLineEdit* m_recipientEdit = nullptr;
+    QLineEdit* m_senderNameEdit = nullptr;
+    QLineEdit* m_senderAddressEdit = nullptr;
+    QPushButton* m_chooseFileButton = nullptr;
+    QLineEdit* m_fileEdit = nullptr; // the registration to attach
+    QPushButton* m_sendButton = nullptr;
+    QPushButton* m_serverSettingsButton = nullptr;
+    QPushButton* m_cancelButton = nullptr; // shown while sending
+    QPlainTextEdit* m_fixedText = nullptr; // the mail's fixed lines, with the contact
+    QPlainTextEdit* m_sentBody = nullptr;  // the body of the last mail sent
     QThread* m_sending = nullptr;
     std::shared_ptr<std::atomic_bool> m_cancel;
 };

@@ -17,7 +17,7 @@ namespace {
 
 const QString kMarkLine = QStringLiteral("Markera det recept du vill kolla.");
 
-QPlainTextEdit* memo(QWidget* parent, const char* name) {
+QPlainTextEdit* readOnlyText(QWidget* parent, const char* name) {
     auto* m = new QPlainTextEdit(parent);
     m->setObjectName(QString::fromLatin1(name));
     m->setReadOnly(true);
@@ -36,89 +36,91 @@ RecipeBrowser::RecipeBrowser(AppState& state, MainWindowUpdates& mainWindow, Dia
     setWindowTitle(look.caption);
     resize(760, 480);
 
-    DBISAMDBGridRecept = new QTableWidget(0, 3, this);
-    DBISAMDBGridRecept->setObjectName(QStringLiteral("DBISAMDBGridRecept"));
-    DBISAMDBGridRecept->setHorizontalHeaderLabels(
+    m_recipeTable = new QTableWidget(0, 3, this);
+    m_recipeTable->setObjectName(QStringLiteral("recipeTable"));
+    m_recipeTable->setHorizontalHeaderLabels(
         {QStringLiteral("Rubrik"), QStringLiteral("Grupp1"), QStringLiteral("Grupp2")});
-    DBISAMDBGridRecept->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBISAMDBGridRecept->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBISAMDBGridRecept->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBISAMDBGridRecept->verticalHeader()->hide();
+    m_recipeTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_recipeTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_recipeTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_recipeTable->verticalHeader()->hide();
     for (int c = 0; c < 3; ++c)
-        DBISAMDBGridRecept->setColumnWidth(c, look.columnWidths[std::size_t(c)]);
+        m_recipeTable->setColumnWidth(c, look.columnWidths[std::size_t(c)]);
     if (look.redTitles)
-        DBISAMDBGridRecept->horizontalHeader()->setStyleSheet(
+        m_recipeTable->horizontalHeader()->setStyleSheet(
             QStringLiteral("QHeaderView::section { background-color: red; }"));
-    Memo1 = memo(this, "Memo1");
-    Memo2 = memo(this, "Memo2");
-    Memo2->setPlainText(kMarkLine);
-    Memo3 = memo(this, "Memo3");
-    Memo3->setPlainText(kHint);
-    Memo3->setMaximumHeight(50);
-    Button1 = new QPushButton(QStringLiteral("Kopiera markerat recept till aktuell måltid"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    m_methodText = readOnlyText(this, "methodText");
+    m_ingredientsText = readOnlyText(this, "ingredientsText");
+    m_ingredientsText->setPlainText(kMarkLine);
+    m_hintText = readOnlyText(this, "hintText");
+    m_hintText->setPlainText(kHint);
+    m_hintText->setMaximumHeight(50);
+    m_copyToMealButton =
+        new QPushButton(QStringLiteral("Kopiera markerat recept till aktuell måltid"), this);
+    m_copyToMealButton->setObjectName(QStringLiteral("copyToMealButton"));
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(DBISAMDBGridRecept, 0, 0, 3, 1);
-    layout->addWidget(Memo2, 0, 1);
-    layout->addWidget(Memo1, 1, 1);
-    layout->addWidget(Memo3, 2, 1);
-    layout->addWidget(Button1, 3, 0, 1, 2);
+    layout->addWidget(m_recipeTable, 0, 0, 3, 1);
+    layout->addWidget(m_ingredientsText, 0, 1);
+    layout->addWidget(m_methodText, 1, 1);
+    layout->addWidget(m_hintText, 2, 1);
+    layout->addWidget(m_copyToMealButton, 3, 0, 1, 2);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 
-    connect(DBISAMDBGridRecept, &QTableWidget::cellClicked, this,
-            [this](int row, int) { DBISAMDBGridReceptCellClick(row); });
-    connect(DBISAMDBGridRecept->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &RecipeBrowser::DBISAMDBGridReceptMouseDown);
-    connect(Button1, &QPushButton::clicked, this, &RecipeBrowser::Button1Click);
+    connect(m_recipeTable, &QTableWidget::cellClicked, this,
+            [this](int row, int) { showRecipe(row); });
+    connect(m_recipeTable->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &RecipeBrowser::sortByColumn);
+    connect(m_copyToMealButton, &QPushButton::clicked, this, &RecipeBrowser::copyToCurrentMeal);
 }
 
 void RecipeBrowser::showEvent(QShowEvent* event) {
     // The register may have changed since the window was last shown.
-    fillGrid();
+    fillTable();
     WindowBase::showEvent(event);
 }
 
-void RecipeBrowser::fillGrid() {
+void RecipeBrowser::fillTable() {
     QString error;
     m_recipes = RecipeRegister(m_state.database, m_kind).recipes(m_order, &error);
     // Shown in the window itself: this runs while the window is being shown.
-    Memo3->setPlainText(error.isEmpty() ? kHint : error);
-    DBISAMDBGridRecept->setRowCount(int(m_recipes.size()));
+    m_hintText->setPlainText(error.isEmpty() ? kHint : error);
+    m_recipeTable->setRowCount(int(m_recipes.size()));
     for (int r = 0; r < int(m_recipes.size()); ++r) {
         const Recipe& recipe = m_recipes[r];
         const QString cells[] = {recipe.rubrik, recipe.grupp1, recipe.grupp2};
         for (int c = 0; c < 3; ++c)
-            DBISAMDBGridRecept->setItem(r, c, new QTableWidgetItem(cells[c]));
+            m_recipeTable->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     if (!m_recipes.isEmpty())
-        DBISAMDBGridRecept->setCurrentCell(0, 0);
+        m_recipeTable->setCurrentCell(0, 0);
 }
 
-void RecipeBrowser::DBISAMDBGridReceptCellClick(int row) {
+void RecipeBrowser::showRecipe(int row) {
     if (row < 0 || row >= m_recipes.size())
         return;
     const Recipe& recipe = m_recipes[row];
-    Memo1->setPlainText(recipe.beskrivning);
-    Memo2->setPlainText(RecipeContents::ingredientLines(
-                            recipe.kodgram, {m_state.livtab100, m_state.fabrikant, m_state.egna,
-                                             m_state.dabas, m_state.livtab2005})
-                            .join(QLatin1Char('\n')));
+    m_methodText->setPlainText(recipe.beskrivning);
+    m_ingredientsText->setPlainText(
+        RecipeContents::ingredientLines(
+            recipe.kodgram,
+            {m_state.livtab100, m_state.fabrikant, m_state.egna, m_state.dabas, m_state.livtab2005})
+            .join(QLatin1Char('\n')));
 }
 
-void RecipeBrowser::DBISAMDBGridReceptMouseDown(int column) {
+void RecipeBrowser::sortByColumn(int column) {
     const RecipeRegister::Order orders[] = {RecipeRegister::Order::Rubrik,
                                             RecipeRegister::Order::Grupp1,
                                             RecipeRegister::Order::Grupp2};
     if (column < 0 || column > 2)
         return;
     m_order = orders[column];
-    fillGrid();
+    fillTable();
 }
 
-void RecipeBrowser::Button1Click() {
-    const int row = DBISAMDBGridRecept->currentRow();
+void RecipeBrowser::copyToCurrentMeal() {
+    const int row = m_recipeTable->currentRow();
     if (row < 0 || row >= m_recipes.size())
         return;
     const FoodSection& index = m_kind == RecipeRegister::Kind::Own

@@ -30,24 +30,24 @@ public:
     RecipeBrowser(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs,
                   const Look& look);
 
-    void DBISAMDBGridReceptCellClick(int row);
-    void DBISAMDBGridReceptMouseDown(int column);
-    void Button1Click();
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void fillGrid();
+    void fillTable();
+    // The recipe of a table row: its ingredients and its method.
+    void showRecipe(int row);
+    void sortByColumn(int column);
+    void copyToCurrentMeal();
 
     RecipeRegister::Kind m_kind;
     RecipeRegister::Order m_order = RecipeRegister::Order::Rubrik;
     QList<Recipe> m_recipes;
-    QTableWidget* DBISAMDBGridRecept = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QPlainTextEdit* Memo3 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QTableWidget* m_recipeTable = nullptr;
+    QPlainTextEdit* m_methodText = nullptr;
+    QPlainTextEdit* m_ingredientsText = nullptr;
+    QPlainTextEdit* m_hintText = nullptr; // how to sort, or why the register could not be read
+    QPushButton* m_copyToMealButton = nullptr;
 };
 
 } // namespace vexamat

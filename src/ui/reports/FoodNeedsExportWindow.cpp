@@ -22,48 +22,49 @@ FoodNeedsExportWindow::FoodNeedsExportWindow(AppState& state, MainWindowUpdates&
     setWindowTitle(QStringLiteral("Livsmedelsbehov"));
 
     auto* layout = new QVBoxLayout(this);
-    Memo1 = new QPlainTextEdit(QStringLiteral("Här skapas en fil som visar hur mycket av \n"
-                                              "olika livsmedel som ingår i denna matsedel.\n"
-                                              "Filen kan sedan läsas av andra program för att \n"
-                                              "skapa inköpsunderlag mm."),
-                               this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 4 + 12);
-    layout->addWidget(Memo1);
+    m_explanation =
+        new QPlainTextEdit(QStringLiteral("Här skapas en fil som visar hur mycket av \n"
+                                          "olika livsmedel som ingår i denna matsedel.\n"
+                                          "Filen kan sedan läsas av andra program för att \n"
+                                          "skapa inköpsunderlag mm."),
+                           this);
+    m_explanation->setObjectName(QStringLiteral("explanation"));
+    m_explanation->setReadOnly(true);
+    m_explanation->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_explanation->setFixedHeight(m_explanation->fontMetrics().lineSpacing() * 4 + 12);
+    layout->addWidget(m_explanation);
 
-    Label1 = new QLabel(QStringLiteral("Extra info, t.ex. Vecka 1"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(QStringLiteral("Vecka 1"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Label1->setBuddy(Edit1);
-    layout->addWidget(Label1);
-    layout->addWidget(Edit1);
+    auto* tagLabel = new QLabel(QStringLiteral("Extra info, t.ex. Vecka 1"), this);
+    tagLabel->setObjectName(QStringLiteral("tagLabel"));
+    m_tagEdit = new QLineEdit(QStringLiteral("Vecka 1"), this);
+    m_tagEdit->setObjectName(QStringLiteral("tagEdit"));
+    tagLabel->setBuddy(m_tagEdit);
+    layout->addWidget(tagLabel);
+    layout->addWidget(m_tagEdit);
 
-    rgrupp1 = new RadioGroup(
-        QStringLiteral("rgrupp1"), QString(),
+    m_modeChoice = new RadioGroup(
+        QStringLiteral("modeChoice"), QString(),
         {QStringLiteral("Skapa ny fil"), QStringLiteral("Addera till befintlig fil")}, -1, this);
-    layout->addWidget(rgrupp1);
+    layout->addWidget(m_modeChoice);
 
-    ButtonOK = new QPushButton(QStringLiteral("Skriv till behovsfil"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    layout->addWidget(ButtonOK);
+    m_writeButton = new QPushButton(QStringLiteral("Skriv till behovsfil"), this);
+    m_writeButton->setObjectName(QStringLiteral("writeButton"));
+    layout->addWidget(m_writeButton);
     layout->addStretch();
-    connect(ButtonOK, &QPushButton::clicked, this, &FoodNeedsExportWindow::ButtonOKClick);
+    connect(m_writeButton, &QPushButton::clicked, this, &FoodNeedsExportWindow::writeFoodNeedsFile);
 }
 
-void FoodNeedsExportWindow::ButtonOKClick() {
-    if (rgrupp1->index() < 0) {
+void FoodNeedsExportWindow::writeFoodNeedsFile() {
+    if (m_modeChoice->index() < 0) {
         m_dialogs.message(this, ExportFile::kNoModeChosen);
         return;
     }
     const ExportFile::Mode mode =
-        rgrupp1->index() == 0 ? ExportFile::Mode::New : ExportFile::Mode::Append;
-    const QString tag = Edit1->text();
+        m_modeChoice->index() == 0 ? ExportFile::Mode::New : ExportFile::Mode::Append;
+    const QString tag = m_tagEdit->text();
     if (!FoodNeedsFile::isValidTag(tag)) {
         m_dialogs.message(this, FoodNeedsFile::kBadTag, Dialogs::Icon::Warning);
-        Edit1->setFocus();
+        m_tagEdit->setFocus();
         return;
     }
     const QString chosen = m_dialogs.saveFileName(this, FoodNeedsFile::kDialogTitle,

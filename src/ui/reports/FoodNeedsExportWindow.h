@@ -4,7 +4,6 @@
 
 #include "ui/WindowBase.h"
 
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -22,13 +21,13 @@ public:
 
     FoodNeedsExportWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
 
-    void ButtonOKClick();
+private:
+    void writeFoodNeedsFile();
 
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    RadioGroup* rgrupp1 = nullptr;
-    QPushButton* ButtonOK = nullptr;
+    QPlainTextEdit* m_explanation = nullptr;
+    QLineEdit* m_tagEdit = nullptr;     // the text put first on every line, e.g. "Vecka 1"
+    RadioGroup* m_modeChoice = nullptr; // a new file or added to one
+    QPushButton* m_writeButton = nullptr;
 };
 
 } // namespace vexamat

@@ -40,91 +40,89 @@ ReportWindow::ReportWindow(AppState& state, MainWindowUpdates& mainWindow, Dialo
     setObjectName(QStringLiteral("ReportWindow"));
     setWindowTitle(QStringLiteral("Välj typ av utskrift"));
 
-    RadioGroup1 =
-        new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Vad ska skrivas ut?"),
+    m_scopeChoice =
+        new RadioGroup(QStringLiteral("scopeChoice"), QStringLiteral("Vad ska skrivas ut?"),
                        {QStringLiteral("Aktuell måltid"), QStringLiteral("Aktuell dag"),
                         QStringLiteral("Alla dagar")},
                        0, this);
-    RadioGroup2 = new RadioGroup(
-        QStringLiteral("RadioGroup2"), QStringLiteral("Hur detaljerad ska utskriften vara?"),
+    m_detailChoice = new RadioGroup(
+        QStringLiteral("detailChoice"), QStringLiteral("Hur detaljerad ska utskriften vara?"),
         {QStringLiteral("Alla livsmedel i detalj"), QStringLiteral("Endast måltidssummor"),
          QStringLiteral("Endast dagsummor"), QStringLiteral("Endast periodsumma")},
         0, this);
-    CheckBoxDiagram = checkBox("CheckBoxDiagram", "Stapeldiagram", true, this);
-    CheckBoxFettsammansattning =
-        checkBox("CheckBoxFettsammansattning", "Skriv fettsammansättning", true, this);
-    CheckBoxKomprimerad = checkBox("CheckBoxKomprimerad", "Komprimerad utskrift", false, this);
-    CheckBoxPersonInfo = checkBox("CheckBoxPersonInfo", "Info om denna beräkning", false, this);
-    CheckBox1 = checkBox("CheckBox1", "Skriv till fil", false, this);
-    CheckBox1->setToolTip(QStringLiteral(
+    m_barChartBox = checkBox("barChartBox", "Stapeldiagram", true, this);
+    m_fatCompositionBox = checkBox("fatCompositionBox", "Skriv fettsammansättning", true, this);
+    m_compressedBox = checkBox("compressedBox", "Komprimerad utskrift", false, this);
+    m_noteBox = checkBox("noteBox", "Info om denna beräkning", false, this);
+    m_toFileBox = checkBox("toFileBox", "Skriv till fil", false, this);
+    m_toFileBox->setToolTip(QStringLiteral(
         "Utskriften läggs i en så kallad RTF-fil som sedan kan  öppnas t.ex. med Word"));
-    RadioGroup3 =
-        new RadioGroup(QStringLiteral("RadioGroup3"), QStringLiteral("Vilken typ av fil?"),
+    m_fileTypeChoice =
+        new RadioGroup(QStringLiteral("fileTypeChoice"), QStringLiteral("Vilken typ av fil?"),
                        {QStringLiteral("Acrobat Reader (PDF)"), QStringLiteral("Word (RTF)"),
                         QStringLiteral("Excel"), QStringLiteral("Internet (HTML)")},
                        0, this);
-    RadioGroup3->setEnabled(false);
-    CheckBoxCirkeldiagram = checkBox("CheckBoxCirkeldiagram", "Cirkeldiagram", false, this);
-    CheckBoxCirkeldiagram->setEnabled(false);
-    EditRubrik = named(new QLineEdit(this), "EditRubrik");
-    ButtonSkriv = named(new QPushButton(QStringLiteral("Skriv"), this), "ButtonSkriv");
+    m_fileTypeChoice->setEnabled(false);
+    m_pieChartBox = checkBox("pieChartBox", "Cirkeldiagram", false, this);
+    m_pieChartBox->setEnabled(false);
+    m_headingEdit = named(new QLineEdit(this), "headingEdit");
+    m_printButton = named(new QPushButton(QStringLiteral("Skriv"), this), "printButton");
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(RadioGroup1, 0, 0);
-    layout->addWidget(RadioGroup2, 1, 0);
+    layout->addWidget(m_scopeChoice, 0, 0);
+    layout->addWidget(m_detailChoice, 1, 0);
     auto* boxes = new QVBoxLayout;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{CheckBoxDiagram, CheckBoxFettsammansattning,
-                                         CheckBoxKomprimerad, CheckBoxPersonInfo, CheckBox1})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_barChartBox, m_fatCompositionBox,
+                                                      m_compressedBox, m_noteBox, m_toFileBox})
         boxes->addWidget(w);
     boxes->addStretch();
     layout->addLayout(boxes, 0, 1);
     auto* file = new QVBoxLayout;
-    file->addWidget(RadioGroup3);
-    file->addWidget(CheckBoxCirkeldiagram);
+    file->addWidget(m_fileTypeChoice);
+    file->addWidget(m_pieChartBox);
     layout->addLayout(file, 1, 1);
     layout->addWidget(new QLabel(QStringLiteral("Utskriftsrubrik"), this), 2, 0, 1, 2);
-    layout->addWidget(EditRubrik, 3, 0, 1, 2);
-    layout->addWidget(ButtonSkriv, 4, 1);
+    layout->addWidget(m_headingEdit, 3, 0, 1, 2);
+    layout->addWidget(m_printButton, 4, 1);
 
-    connect(CheckBox1, &QCheckBox::clicked, this, &ReportWindow::CheckBox1Click);
-    connect(ButtonSkriv, &QPushButton::clicked, this, &ReportWindow::ButtonSkrivClick);
+    connect(m_toFileBox, &QCheckBox::clicked, this, &ReportWindow::followToFileChoice);
+    connect(m_printButton, &QPushButton::clicked, this, &ReportWindow::printReport);
 }
 
-void ReportWindow::CheckBox1Click() {
-    const bool toFile = CheckBox1->isChecked();
-    RadioGroup3->setEnabled(toFile);
-    CheckBoxCirkeldiagram->setEnabled(toFile);
-    CheckBoxCirkeldiagram->setChecked(toFile);
+void ReportWindow::followToFileChoice() {
+    const bool toFile = m_toFileBox->isChecked();
+    m_fileTypeChoice->setEnabled(toFile);
+    m_pieChartBox->setEnabled(toFile);
+    m_pieChartBox->setChecked(toFile);
 }
 
 ReportOptions ReportWindow::options() const {
     ReportOptions options;
-    options.what = ReportOptions::What(RadioGroup1->index());
-    options.detail = ReportOptions::Detail(RadioGroup2->index());
+    options.what = ReportOptions::What(m_scopeChoice->index());
+    options.detail = ReportOptions::Detail(m_detailChoice->index());
     options.day = m_state.CurrentDay;
     options.meal = m_state.CurrentMeal;
-    options.bars = CheckBoxDiagram->isChecked();
-    options.fatComposition = CheckBoxFettsammansattning->isChecked();
-    options.compressed = CheckBoxKomprimerad->isChecked();
+    options.bars = m_barChartBox->isChecked();
+    options.fatComposition = m_fatCompositionBox->isChecked();
+    options.compressed = m_compressedBox->isChecked();
     return options;
 }
 
 Report ReportWindow::buildReport() const {
     Report report = ReportLineBuilder(m_state).build(options());
     report.headerText =
-        ReportOwner::headerText(EditRubrik->text(), ReportOwner::read(m_state.DataDir));
+        ReportOwner::headerText(m_headingEdit->text(), ReportOwner::read(m_state.DataDir));
     // Pies are offered only when printing to a file: the box follows "Skriv till fil".
-    report.pies = CheckBoxCirkeldiagram->isChecked();
-    report.showInfo = CheckBoxPersonInfo->isChecked();
+    report.pies = m_pieChartBox->isChecked();
+    report.showInfo = m_noteBox->isChecked();
     if (report.showInfo)
         report.infoLines = m_state.note.lines();
     return report;
 }
 
-void ReportWindow::ButtonSkrivClick() {
+void ReportWindow::printReport() {
     const Report report = buildReport();
-    if (CheckBox1->isChecked())
+    if (m_toFileBox->isChecked())
         writeFile(report);
     else
         preview(report);
@@ -137,7 +135,7 @@ void ReportWindow::preview(const Report& report) {
 }
 
 void ReportWindow::writeFile(const Report& report) {
-    const auto format = ReportExport::Format(RadioGroup3->index());
+    const auto format = ReportExport::Format(m_fileTypeChoice->index());
     QString path = m_dialogs.saveFileName(this, QStringLiteral("Spara utskriften"),
                                           ReportExport::defaultPath(m_state.InitDir, format),
                                           ReportExport::fileFilter(format));

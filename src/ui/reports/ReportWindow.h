@@ -23,29 +23,29 @@ public:
 
     ReportWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
 
+private:
     // The choices of the window as report options, for the current day and meal.
     ReportOptions options() const;
     // The report the window's choices give, with its header, pies and information text.
     Report buildReport() const;
 
-    void ButtonSkrivClick();
-    void CheckBox1Click();
-
-private:
+    void printReport();
+    // The file type and the pies are offered only when printing to a file.
+    void followToFileChoice();
     void preview(const Report& report);
     void writeFile(const Report& report);
 
-    RadioGroup* RadioGroup1 = nullptr;
-    RadioGroup* RadioGroup2 = nullptr;
-    QCheckBox* CheckBoxDiagram = nullptr;
-    QCheckBox* CheckBoxFettsammansattning = nullptr;
-    QCheckBox* CheckBoxKomprimerad = nullptr;
-    QCheckBox* CheckBoxPersonInfo = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    RadioGroup* RadioGroup3 = nullptr;
-    QCheckBox* CheckBoxCirkeldiagram = nullptr;
-    QLineEdit* EditRubrik = nullptr;
-    QPushButton* ButtonSkriv = nullptr;
+    RadioGroup* m_scopeChoice = nullptr;
+    RadioGroup* m_detailChoice = nullptr;
+    QCheckBox* m_barChartBox = nullptr;
+    QCheckBox* m_fatCompositionBox = nullptr;
+    QCheckBox* m_compressedBox = nullptr;
+    QCheckBox* m_noteBox = nullptr;
+    QCheckBox* m_toFileBox = nullptr;
+    RadioGroup* m_fileTypeChoice = nullptr;
+    QCheckBox* m_pieChartBox = nullptr;
+    QLineEdit* m_headingEdit = nullptr;
+    QPushButton* m_printButton = nullptr;
 };
 
 } // namespace vexamat

@@ -25,56 +25,57 @@ StatisticsExportWindow::StatisticsExportWindow(AppState& state, MainWindowUpdate
     setWindowTitle(QStringLiteral("Vilken typ av statistikfil vill du skapa?"));
 
     auto* layout = new QVBoxLayout(this);
-    Memo1 = new QPlainTextEdit(
+    m_explanation = new QPlainTextEdit(
         QStringLiteral("Resultatet skrivs ut som en semikolonseparerad textfil (*.skv),\n"
                        "som sedan kan läsas av t.ex. Excel eller annat statistikprogram. \n"
                        "OBS!\n"
                        "Statistiken kommer att innehålla de näringsämnen som är\n"
                        "markerade i fönstret \"Val av näringsämnen\"."),
         this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 5 + 12);
-    layout->addWidget(Memo1);
+    m_explanation->setObjectName(QStringLiteral("explanation"));
+    m_explanation->setReadOnly(true);
+    m_explanation->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_explanation->setFixedHeight(m_explanation->fontMetrics().lineSpacing() * 5 + 12);
+    layout->addWidget(m_explanation);
 
-    Label1 = new QLabel(QStringLiteral("ID för denna beräkning:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Label1->setBuddy(Edit1);
-    layout->addWidget(Label1);
-    layout->addWidget(Edit1);
+    auto* identityLabel = new QLabel(QStringLiteral("ID för denna beräkning:"), this);
+    identityLabel->setObjectName(QStringLiteral("identityLabel"));
+    m_identityEdit = new QLineEdit(this);
+    m_identityEdit->setObjectName(QStringLiteral("identityEdit"));
+    identityLabel->setBuddy(m_identityEdit);
+    layout->addWidget(identityLabel);
+    layout->addWidget(m_identityEdit);
 
-    rgrupp1 = new RadioGroup(QStringLiteral("rgrupp1"), QString(),
-                             {QStringLiteral("Skapa ny statistikfil"),
-                              QStringLiteral("Addera till befintlig statistikfil")},
-                             -1, this);
-    layout->addWidget(rgrupp1);
-    rgrupp2 = new RadioGroup(QStringLiteral("rgrupp2"), QStringLiteral("Typ av statistik"),
-                             {QStringLiteral("Näringsvärden summerat per dag"),
-                              QStringLiteral("Näringsvärden i detalj")},
-                             0, this);
-    layout->addWidget(rgrupp2);
+    m_modeChoice = new RadioGroup(QStringLiteral("modeChoice"), QString(),
+                                  {QStringLiteral("Skapa ny statistikfil"),
+                                   QStringLiteral("Addera till befintlig statistikfil")},
+                                  -1, this);
+    layout->addWidget(m_modeChoice);
+    m_kindChoice = new RadioGroup(QStringLiteral("kindChoice"), QStringLiteral("Typ av statistik"),
+                                  {QStringLiteral("Näringsvärden summerat per dag"),
+                                   QStringLiteral("Näringsvärden i detalj")},
+                                  0, this);
+    layout->addWidget(m_kindChoice);
 
-    Button1 = new QPushButton(QStringLiteral("Skriv till statistikfil"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    layout->addWidget(Button1);
+    m_writeButton = new QPushButton(QStringLiteral("Skriv till statistikfil"), this);
+    m_writeButton->setObjectName(QStringLiteral("writeButton"));
+    layout->addWidget(m_writeButton);
     layout->addStretch();
-    connect(Button1, &QPushButton::clicked, this, &StatisticsExportWindow::Button1Click);
+    connect(m_writeButton, &QPushButton::clicked, this,
+            &StatisticsExportWindow::writeStatisticsFile);
 }
 
-void StatisticsExportWindow::Button1Click() {
-    if (rgrupp1->index() < 0) {
+void StatisticsExportWindow::writeStatisticsFile() {
+    if (m_modeChoice->index() < 0) {
         m_dialogs.message(this, ExportFile::kNoModeChosen);
         return;
     }
     const ExportFile::Mode mode =
-        rgrupp1->index() == 0 ? ExportFile::Mode::New : ExportFile::Mode::Append;
-    const QString identity = Edit1->text();
+        m_modeChoice->index() == 0 ? ExportFile::Mode::New : ExportFile::Mode::Append;
+    const QString identity = m_identityEdit->text();
     if (!StatisticsFile::isValidIdentity(identity)) {
         m_dialogs.message(this, StatisticsFile::kBadIdentity, Dialogs::Icon::Warning);
-        Edit1->setFocus();
+        m_identityEdit->setFocus();
         return;
     }
     const QString chosen = m_dialogs.saveFileName(this, StatisticsFile::kDialogTitle,
@@ -97,7 +98,7 @@ void StatisticsExportWindow::Button1Click() {
         m_mainWindow.Recalculate();
     }
     const StatisticsFile::Kind kind =
-        rgrupp2->index() == 1 ? StatisticsFile::Kind::Detailed : StatisticsFile::Kind::PerDay;
+        m_kindChoice->index() == 1 ? StatisticsFile::Kind::Detailed : StatisticsFile::Kind::PerDay;
     const ExportFile::Result result = StatisticsFile::write(path, mode, kind, identity, m_state);
     m_dialogs.message(this, result.message,
                       result.written ? Dialogs::Icon::Information : Dialogs::Icon::Warning);

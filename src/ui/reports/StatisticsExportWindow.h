@@ -4,7 +4,6 @@
 
 #include "ui/WindowBase.h"
 
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -22,18 +21,18 @@ public:
 
     StatisticsExportWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
 
-    void Button1Click();
-
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    RadioGroup* rgrupp1 = nullptr;
-    RadioGroup* rgrupp2 = nullptr;
-    QPushButton* Button1 = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override; // FormHide
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void writeStatisticsFile();
+
+    QPlainTextEdit* m_explanation = nullptr;
+    QLineEdit* m_identityEdit = nullptr;
+    RadioGroup* m_modeChoice = nullptr; // a new file or added to one
+    RadioGroup* m_kindChoice = nullptr; // per day or in detail
+    QPushButton* m_writeButton = nullptr;
 };
 
 } // namespace vexamat

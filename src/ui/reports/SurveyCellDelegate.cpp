@@ -11,7 +11,7 @@ QWidget* SurveyCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
                                           const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        line->setObjectName(QStringLiteral("Grid1Editor"));
+        line->setObjectName(QString::fromLatin1(kEditorName));
         auto* self = const_cast<SurveyCellDelegate*>(this);
         connect(line, &QLineEdit::textEdited, self,
                 [self, line] { Q_EMIT self->commitData(line); });

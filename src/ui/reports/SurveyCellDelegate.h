@@ -10,6 +10,9 @@ namespace vexamat {
 class SurveyCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    // The object name of every cell editor, by which the key filter knows it.
+    static inline const char* kEditorName = "surveyTableEditor";
+
     // keyFilter (not owned) watches the keys of every editor.
     SurveyCellDelegate(QObject* keyFilter, QObject* parent);
 

@@ -35,24 +35,24 @@ SurveySummaryWindow::SurveySummaryWindow(AppState& state, MainWindowUpdates& mai
     resize(900, 500);
 
     auto* outer = new QVBoxLayout(this);
-    Button1 = new QPushButton(QStringLiteral("Till Excel"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, &SurveySummaryWindow::Button1Click);
-    outer->addWidget(Button1, 0, Qt::AlignLeft);
-    LabelUtelamnat = new QLabel(this);
-    LabelUtelamnat->setObjectName(QStringLiteral("LabelUtelamnat"));
-    LabelUtelamnat->setWordWrap(true);
-    LabelUtelamnat->hide();
-    outer->addWidget(LabelUtelamnat);
+    m_toExcelButton = new QPushButton(QStringLiteral("Till Excel"), this);
+    m_toExcelButton->setObjectName(QStringLiteral("toExcelButton"));
+    connect(m_toExcelButton, &QPushButton::clicked, this, &SurveySummaryWindow::writeToExcel);
+    outer->addWidget(m_toExcelButton, 0, Qt::AlignLeft);
+    m_leftOutNote = new QLabel(this);
+    m_leftOutNote->setObjectName(QStringLiteral("leftOutNote"));
+    m_leftOutNote->setWordWrap(true);
+    m_leftOutNote->hide();
+    outer->addWidget(m_leftOutNote);
 
     m_model = new SurveySummaryModel(this);
-    Grid1 = new QTableView(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setModel(m_model);
-    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid1->horizontalHeader()->setDefaultSectionSize(64);
-    Grid1->verticalHeader()->setDefaultSectionSize(20);
-    outer->addWidget(Grid1, 1);
+    m_summaryTable = new QTableView(this);
+    m_summaryTable->setObjectName(QStringLiteral("summaryTable"));
+    m_summaryTable->setModel(m_model);
+    m_summaryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_summaryTable->horizontalHeader()->setDefaultSectionSize(64);
+    m_summaryTable->verticalHeader()->setDefaultSectionSize(20);
+    outer->addWidget(m_summaryTable, 1);
 
     m_model->setSummary(fixedTitles(), {});
     connect(&m_state.events, &StateEvents::surveyChanged, this, [this] {
@@ -75,16 +75,16 @@ void SurveySummaryWindow::showSummary(const SurveyProject& project) {
 
     const int shown = SurveySummary::kGridRows - 1;
     if (m_rows.size() > shown) {
-        LabelUtelamnat->setText(
+        m_leftOutNote->setText(
             QStringLiteral("Sammanställningen har %1 rader men bara de första %2 får plats här. "
                            "Till Excel skriver alla %1.")
                 .arg(m_rows.size())
                 .arg(shown));
     }
-    LabelUtelamnat->setVisible(m_rows.size() > shown);
+    m_leftOutNote->setVisible(m_rows.size() > shown);
 }
 
-void SurveySummaryWindow::Button1Click() {
+void SurveySummaryWindow::writeToExcel() {
     m_dialogs.message(this, QStringLiteral("Använd INTE samma namn som kostundersökningen har, "
                                            "då finns risk för sammanblanding av excel-filer, så "
                                            "kallade skv-filer."));

@@ -27,18 +27,18 @@ public:
     void showSummary(const SurveyProject& project);
     const QList<SurveySummary::Row>& rows() const { return m_rows; }
 
-    QTableView* Grid1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLabel* LabelUtelamnat = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Button1Click();
+    // Writes every summary row, also those the table has no room for.
+    void writeToExcel();
 
     SurveySummaryModel* m_model = nullptr;
     QList<SurveySummary::Row> m_rows;
+    QTableView* m_summaryTable = nullptr;
+    QPushButton* m_toExcelButton = nullptr;
+    QLabel* m_leftOutNote = nullptr; // the rows the table has no room for
 };
 
 } // namespace vexamat

@@ -32,7 +32,7 @@ namespace {
 const QString kSaveQuestion =
     QStringLiteral("Vill du spara pågående registrering innan ny startas?");
 
-QPlainTextEdit* memo(QWidget* parent, const char* name, const QStringList& lines) {
+QPlainTextEdit* readOnlyText(QWidget* parent, const char* name, const QStringList& lines) {
     auto* m = new QPlainTextEdit(parent);
     m->setObjectName(QString::fromLatin1(name));
     m->setReadOnly(true);
@@ -90,121 +90,125 @@ SurveyWindow::SurveyWindow(AppState& state, MainWindowUpdates& mainWindow, Dialo
     resize(900, 600);
 
     auto* outer = new QVBoxLayout(this);
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* arkiv = MainMenu1->addMenu(QStringLiteral("Arkiv"));
-    arkiv->setObjectName(QStringLiteral("Arkiv1"));
-    ny = arkiv->addAction(QStringLiteral("Ny"));
-    ny->setObjectName(QStringLiteral("ny"));
-    hamta = arkiv->addAction(QStringLiteral("Hämta"));
-    hamta->setObjectName(QStringLiteral("hamta"));
-    spara = arkiv->addAction(QStringLiteral("Spara"));
-    spara->setObjectName(QStringLiteral("spara"));
-    Hmtamednyanv1 = arkiv->addAction(QStringLiteral("Hämta med nya nv."));
-    Hmtamednyanv1->setObjectName(QStringLiteral("Hmtamednyanv1"));
-    Hmtamednyanv1->setVisible(false);
-    Hjlp1 = MainMenu1->addAction(QStringLiteral("Hjälp"));
-    Hjlp1->setObjectName(QStringLiteral("Hjlp1"));
-    outer->setMenuBar(MainMenu1);
-    connect(ny, &QAction::triggered, this, &SurveyWindow::nyClick);
-    connect(hamta, &QAction::triggered, this, &SurveyWindow::hamtaClick);
-    connect(spara, &QAction::triggered, this, &SurveyWindow::sparaClick);
-    connect(Hmtamednyanv1, &QAction::triggered, this, &SurveyWindow::Hmtamednyanv1Click);
-    connect(Hjlp1, &QAction::triggered, this, &SurveyWindow::Hjlp1Click);
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    QMenu* fileMenu = m_menuBar->addMenu(QStringLiteral("Arkiv"));
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    m_newAction = fileMenu->addAction(QStringLiteral("Ny"));
+    m_newAction->setObjectName(QStringLiteral("newAction"));
+    m_openAction = fileMenu->addAction(QStringLiteral("Hämta"));
+    m_openAction->setObjectName(QStringLiteral("openAction"));
+    m_saveAction = fileMenu->addAction(QStringLiteral("Spara"));
+    m_saveAction->setObjectName(QStringLiteral("saveAction"));
+    m_openWithNewNutrientsAction = fileMenu->addAction(QStringLiteral("Hämta med nya nv."));
+    m_openWithNewNutrientsAction->setObjectName(QStringLiteral("openWithNewNutrientsAction"));
+    m_openWithNewNutrientsAction->setVisible(false);
+    m_helpAction = m_menuBar->addAction(QStringLiteral("Hjälp"));
+    m_helpAction->setObjectName(QStringLiteral("helpAction"));
+    outer->setMenuBar(m_menuBar);
+    connect(m_newAction, &QAction::triggered, this, &SurveyWindow::startNewProject);
+    connect(m_openAction, &QAction::triggered, this, &SurveyWindow::openProject);
+    connect(m_saveAction, &QAction::triggered, this, &SurveyWindow::saveProject);
+    connect(m_openWithNewNutrientsAction, &QAction::triggered, this,
+            &SurveyWindow::openWithNewNutrients);
+    connect(m_helpAction, &QAction::triggered, this, &SurveyWindow::showHelp);
 
     auto* top = new QHBoxLayout;
-    Memo1 = memo(this, "Memo1",
-                 {QStringLiteral("Denna funktion är avsedd för forskning/kostundersökningar. "
-                                 "Kontakta oss om du vill veta mer.")});
-    Memo2 = memo(this, "Memo2",
-                 {QStringLiteral("OBS! Innan du börjar, bestäm vilka näringsämnen som ska med, "
-                                 "du kan inte ändra detta senare.")});
-    Memo1->setMaximumHeight(56);
-    Memo2->setMaximumHeight(56);
-    top->addWidget(Memo1);
-    top->addWidget(Memo2);
-    Button1 = button(this, "Button1", QStringLiteral("Ta bort rad"));
-    Button2 = button(this, "Button2", QStringLiteral("Skjut in tom rad"));
-    Button3 = button(this, "Button3", QStringLiteral("Visa resultat"));
-    top->addWidget(Button1);
-    top->addWidget(Button2);
-    top->addWidget(Button3);
+    m_purposeNote =
+        readOnlyText(this, "purposeNote",
+                     {QStringLiteral("Denna funktion är avsedd för forskning/kostundersökningar. "
+                                     "Kontakta oss om du vill veta mer.")});
+    m_nutrientWarning =
+        readOnlyText(this, "nutrientWarning",
+                     {QStringLiteral("OBS! Innan du börjar, bestäm vilka näringsämnen som ska med, "
+                                     "du kan inte ändra detta senare.")});
+    m_purposeNote->setMaximumHeight(56);
+    m_nutrientWarning->setMaximumHeight(56);
+    top->addWidget(m_purposeNote);
+    top->addWidget(m_nutrientWarning);
+    m_deleteRowButton = button(this, "deleteRowButton", QStringLiteral("Ta bort rad"));
+    m_insertRowButton = button(this, "insertRowButton", QStringLiteral("Skjut in tom rad"));
+    m_showSummaryButton = button(this, "showSummaryButton", QStringLiteral("Visa resultat"));
+    top->addWidget(m_deleteRowButton);
+    top->addWidget(m_insertRowButton);
+    top->addWidget(m_showSummaryButton);
     outer->addLayout(top);
-    connect(Button1, &QPushButton::clicked, this, &SurveyWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &SurveyWindow::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &SurveyWindow::Button3Click);
+    connect(m_deleteRowButton, &QPushButton::clicked, this, &SurveyWindow::deleteRow);
+    connect(m_insertRowButton, &QPushButton::clicked, this, &SurveyWindow::insertEmptyRow);
+    connect(m_showSummaryButton, &QPushButton::clicked, this, &SurveyWindow::showSummary);
 
-    LabelUtelamnade = new QLabel(this);
-    LabelUtelamnade->setObjectName(QStringLiteral("LabelUtelamnade"));
-    LabelUtelamnade->setWordWrap(true);
+    m_leftOutNote = new QLabel(this);
+    m_leftOutNote->setObjectName(QStringLiteral("leftOutNote"));
+    m_leftOutNote->setWordWrap(true);
     const QList<int>& leftOut = m_project->leftOutNutrients();
     if (!leftOut.isEmpty()) {
         QStringList labels;
         for (int n : leftOut)
             labels << m_state.names.label(n);
-        LabelUtelamnade->setText(
+        m_leftOutNote->setText(
             QStringLiteral("Rutnätet rymmer %1 näringsämnen. Dessa %2 valda får inte plats och "
                            "räknas inte med: %3.")
                 .arg(SurveyProject::kMaxNutrients)
                 .arg(leftOut.size())
                 .arg(labels.join(QStringLiteral(", "))));
     }
-    LabelUtelamnade->setVisible(!leftOut.isEmpty());
-    outer->addWidget(LabelUtelamnade);
+    m_leftOutNote->setVisible(!leftOut.isEmpty());
+    outer->addWidget(m_leftOutNote);
 
     m_model = new SurveyGridModel(*m_project, this);
-    Grid1 = new QTableView(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setModel(m_model);
-    Grid1->setItemDelegate(new SurveyCellDelegate(this, Grid1));
-    Grid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                           QAbstractItemView::EditKeyPressed);
-    Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid1->horizontalHeader()->setSectionsMovable(true);
-    Grid1->horizontalHeader()->setDefaultSectionSize(64);
-    Grid1->verticalHeader()->setDefaultSectionSize(20);
-    Grid1->verticalHeader()->setFixedWidth(44);
+    m_surveyTable = new QTableView(this);
+    m_surveyTable->setObjectName(QStringLiteral("surveyTable"));
+    m_surveyTable->setModel(m_model);
+    m_surveyTable->setItemDelegate(new SurveyCellDelegate(this, m_surveyTable));
+    m_surveyTable->setEditTriggers(QAbstractItemView::AnyKeyPressed |
+                                   QAbstractItemView::DoubleClicked |
+                                   QAbstractItemView::EditKeyPressed);
+    m_surveyTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_surveyTable->horizontalHeader()->setSectionsMovable(true);
+    m_surveyTable->horizontalHeader()->setDefaultSectionSize(64);
+    m_surveyTable->verticalHeader()->setDefaultSectionSize(20);
+    m_surveyTable->verticalHeader()->setFixedWidth(44);
     const int widths[] = {64, 64, 64, 64, 41, 189, 45, 48, 51, 54, 54}; // columns 1 to 11
     for (int c = 0; c < int(std::size(widths)); ++c)
-        Grid1->horizontalHeader()->resizeSection(c, widths[c]);
-    Grid1->installEventFilter(this);
-    Grid1->viewport()->installEventFilter(this);
-    outer->addWidget(Grid1, 1);
-    connect(Grid1, &QTableView::clicked, this, &SurveyWindow::Grid1Click);
+        m_surveyTable->horizontalHeader()->resizeSection(c, widths[c]);
+    m_surveyTable->installEventFilter(this);
+    m_surveyTable->viewport()->installEventFilter(this);
+    outer->addWidget(m_surveyTable, 1);
+    connect(m_surveyTable, &QTableView::clicked, this, &SurveyWindow::recalculateAndHideUnits);
     connect(m_model, &SurveyGridModel::cellEdited, this,
             [this] { m_project->SurveyChanged = true; });
     connect(&m_state.events, &StateEvents::surveyFoodAdded, this, &SurveyWindow::showAddedFood);
 
-    ListBoxVikter = new QListWidget(this);
-    ListBoxVikter->setObjectName(QStringLiteral("ListBoxVikter"));
-    ListBoxVikter->setToolTip(QStringLiteral("Klicka på önskad enhet"));
-    ListBoxVikter->setStyleSheet(QStringLiteral("background-color: #a6caf0;"));
-    ListBoxVikter->setFont(QFont(QStringLiteral("Courier New")));
-    ListBoxVikter->resize(180, 110);
-    ListBoxVikter->hide();
+    m_unitList = new QListWidget(this);
+    m_unitList->setObjectName(QStringLiteral("unitList"));
+    m_unitList->setToolTip(QStringLiteral("Klicka på önskad enhet"));
+    m_unitList->setStyleSheet(QStringLiteral("background-color: #a6caf0;"));
+    m_unitList->setFont(QFont(QStringLiteral("Courier New")));
+    m_unitList->resize(180, 110);
+    m_unitList->hide();
 
-    Memo3 = memo(this, "Memo3", helpLines());
-    Memo3->setGeometry(40, 60, 560, 380);
-    Memo3->hide();
-    Button4 = button(this, "Button4", QStringLiteral("Stäng"));
-    Button4->move(40, 445);
-    Button4->hide();
-    connect(Button4, &QPushButton::clicked, this, &SurveyWindow::Button4Click);
+    m_helpText = readOnlyText(this, "helpText", helpLines());
+    m_helpText->setGeometry(40, 60, 560, 380);
+    m_helpText->hide();
+    m_closeHelpButton = button(this, "closeHelpButton", QStringLiteral("Stäng"));
+    m_closeHelpButton->move(40, 445);
+    m_closeHelpButton->hide();
+    connect(m_closeHelpButton, &QPushButton::clicked, this, &SurveyWindow::hideHelp);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(500);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &SurveyWindow::Timer1Timer);
+    m_recomputeTimer = new QTimer(this);
+    m_recomputeTimer->setObjectName(QStringLiteral("recomputeTimer"));
+    m_recomputeTimer->setInterval(500);
+    m_recomputeTimer->setSingleShot(true);
+    connect(m_recomputeTimer, &QTimer::timeout, this, &SurveyWindow::recomputeCurrentRow);
 }
 
 SurveyWindow::~SurveyWindow() {
     // The grid reads the project until it goes; the project goes before the children.
     // The filter must not see the grid's last events: by then it is no table view anymore.
-    Grid1->viewport()->removeEventFilter(this);
-    Grid1->removeEventFilter(this);
-    delete Grid1;
-    Grid1 = nullptr;
+    m_surveyTable->viewport()->removeEventFilter(this);
+    m_surveyTable->removeEventFilter(this);
+    delete m_surveyTable;
+    m_surveyTable = nullptr;
 }
 
 void SurveyWindow::showAddedFood(int row, const QString& hint) {
@@ -212,36 +216,38 @@ void SurveyWindow::showAddedFood(int row, const QString& hint) {
     if (!hint.isEmpty())
         m_dialogs.message(this, hint);
     const QModelIndex gram = m_model->indexOf(row, SurveyProject::kGramColumn);
-    Grid1->setCurrentIndex(gram);
-    Grid1->scrollTo(gram);
+    m_surveyTable->setCurrentIndex(gram);
+    m_surveyTable->scrollTo(gram);
     activateWindow();
-    Grid1->setFocus();
+    m_surveyTable->setFocus();
     recomputeVisibleSummary();
 }
 
 bool SurveyWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
-        (watched == Grid1 || watched->objectName() == QLatin1String("Grid1Editor"))) {
+        (watched == m_surveyTable ||
+         watched->objectName() == QLatin1String(SurveyCellDelegate::kEditorName))) {
         auto* key = static_cast<QKeyEvent*>(event);
-        Grid1KeyDown(key->key());
+        escapeToSearchBox(key->key());
         if (!key->text().isEmpty())
-            Grid1KeyPress(key->text());
-    } else if (event->type() == QEvent::MouseButtonPress && Grid1 && watched == Grid1->viewport()) {
+            afterTyping(key->text());
+    } else if (event->type() == QEvent::MouseButtonPress && m_surveyTable &&
+               watched == m_surveyTable->viewport()) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
-            Grid1MouseDown(mouse->position().toPoint());
+            showUnitsAt(mouse->position().toPoint());
             return true;
         }
     }
     return WindowBase::eventFilter(watched, event);
 }
 
-void SurveyWindow::Grid1KeyDown(int key) {
+void SurveyWindow::escapeToSearchBox(int key) {
     if (key == Qt::Key_Escape)
         focusSearchBox();
 }
 
-void SurveyWindow::Grid1KeyPress(const QString& text) {
+void SurveyWindow::afterTyping(const QString& text) {
     m_project->SurveyChanged = true;
     if (text == QLatin1String("\r") || text == QLatin1String("\n")) {
         // After the cell has taken the typed text.
@@ -249,17 +255,17 @@ void SurveyWindow::Grid1KeyPress(const QString& text) {
         return;
     }
     if (text != QLatin1String("\x1b"))
-        Timer1->start();
+        m_recomputeTimer->start();
 }
 
 void SurveyWindow::focusSearchBox() {
     m_mainWindow.focusSearchBox();
 }
 
-void SurveyWindow::Timer1Timer() {
-    Timer1->stop();
-    ListBoxVikter->hide();
-    const QModelIndex current = Grid1->currentIndex();
+void SurveyWindow::recomputeCurrentRow() {
+    m_recomputeTimer->stop();
+    m_unitList->hide();
+    const QModelIndex current = m_surveyTable->currentIndex();
     if (!current.isValid() || SurveyGridModel::projectColumn(current) != SurveyProject::kGramColumn)
         return;
     const int row = SurveyGridModel::projectRow(current);
@@ -268,43 +274,43 @@ void SurveyWindow::Timer1Timer() {
     recomputeVisibleSummary();
 }
 
-void SurveyWindow::Grid1MouseDown(const QPoint& pos) {
-    ListBoxVikter->clear();
-    const QModelIndex index = Grid1->indexAt(pos);
+void SurveyWindow::showUnitsAt(const QPoint& pos) {
+    m_unitList->clear();
+    const QModelIndex index = m_surveyTable->indexAt(pos);
     if (!index.isValid())
         return;
     const int row = SurveyGridModel::projectRow(index);
-    Grid1->selectRow(index.row());
-    ListBoxVikter->addItems(m_project->unitLines(row));
-    const QPoint at = Grid1->viewport()->mapTo(this, pos) + QPoint(0, 36);
-    ListBoxVikter->move(at);
-    ListBoxVikter->show();
-    ListBoxVikter->raise();
-    Grid1->setCurrentIndex(m_model->indexOf(row, SurveyProject::kGramColumn));
+    m_surveyTable->selectRow(index.row());
+    m_unitList->addItems(m_project->unitLines(row));
+    const QPoint at = m_surveyTable->viewport()->mapTo(this, pos) + QPoint(0, 36);
+    m_unitList->move(at);
+    m_unitList->show();
+    m_unitList->raise();
+    m_surveyTable->setCurrentIndex(m_model->indexOf(row, SurveyProject::kGramColumn));
 }
 
-void SurveyWindow::Grid1Click() {
+void SurveyWindow::recalculateAndHideUnits() {
     m_mainWindow.Recalculate();
-    ListBoxVikter->hide();
+    m_unitList->hide();
 }
 
 int SurveyWindow::currentRow() const {
-    const QModelIndex current = Grid1->currentIndex();
+    const QModelIndex current = m_surveyTable->currentIndex();
     return current.isValid() ? SurveyGridModel::projectRow(current) : 0;
 }
 
-void SurveyWindow::Button1Click() {
+void SurveyWindow::deleteRow() {
     const int row = currentRow();
     if (row < 1)
         return;
     m_project->deleteRow(row);
     m_project->SurveyChanged = true;
     m_model->projectReset();
-    Grid1->setCurrentIndex(m_model->indexOf(row, SurveyProject::kGramColumn));
+    m_surveyTable->setCurrentIndex(m_model->indexOf(row, SurveyProject::kGramColumn));
     recomputeVisibleSummary();
 }
 
-void SurveyWindow::Button2Click() {
+void SurveyWindow::insertEmptyRow() {
     const int row = currentRow();
     if (row < 1)
         return;
@@ -319,10 +325,10 @@ void SurveyWindow::Button2Click() {
     m_project->insertEmptyRow(row);
     m_project->SurveyChanged = true;
     m_model->projectReset();
-    Grid1->setCurrentIndex(m_model->indexOf(row, SurveyProject::kIdColumn));
+    m_surveyTable->setCurrentIndex(m_model->indexOf(row, SurveyProject::kIdColumn));
 }
 
-void SurveyWindow::Button3Click() {
+void SurveyWindow::showSummary() {
     m_mainWindow.setWindowShown(WindowId::SurveySummary, true);
 }
 
@@ -330,16 +336,16 @@ void SurveyWindow::recomputeVisibleSummary() {
     Q_EMIT m_state.events.surveyChanged();
 }
 
-void SurveyWindow::Hjlp1Click() {
-    Memo3->show();
-    Memo3->raise();
-    Button4->show();
-    Button4->raise();
+void SurveyWindow::showHelp() {
+    m_helpText->show();
+    m_helpText->raise();
+    m_closeHelpButton->show();
+    m_closeHelpButton->raise();
 }
 
-void SurveyWindow::Button4Click() {
-    Memo3->hide();
-    Button4->hide();
+void SurveyWindow::hideHelp() {
+    m_helpText->hide();
+    m_closeHelpButton->hide();
 }
 
 bool SurveyWindow::save() {
@@ -359,7 +365,7 @@ bool SurveyWindow::save() {
     return true;
 }
 
-void SurveyWindow::sparaClick() {
+void SurveyWindow::saveProject() {
     save();
 }
 
@@ -376,11 +382,11 @@ bool SurveyWindow::startOver() {
     m_project->clearRows();
     m_project->SurveyChanged = false;
     m_model->projectReset();
-    ListBoxVikter->hide();
+    m_unitList->hide();
     return true;
 }
 
-void SurveyWindow::nyClick() {
+void SurveyWindow::startNewProject() {
     if (!startOver())
         return;
     setWindowTitle(QStringLiteral("Ravavezezudevozi"));
@@ -390,7 +396,7 @@ void SurveyWindow::nyClick() {
                              "sedan."));
 }
 
-void SurveyWindow::hamtaClick() {
+void SurveyWindow::openProject() {
     if (!startOver())
         return;
     QString path = m_dialogs.openFileName(this, QStringLiteral("Öppna registrering"),
@@ -410,7 +416,7 @@ void SurveyWindow::hamtaClick() {
                                            "tidgare, annars blir det fel."));
 }
 
-void SurveyWindow::Hmtamednyanv1Click() {
+void SurveyWindow::openWithNewNutrients() {
     if (!startOver())
         return;
     QString path = m_dialogs.openFileName(this, QStringLiteral("Öppna registrering"),

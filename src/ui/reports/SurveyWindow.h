@@ -32,42 +32,29 @@ public:
 
     const SurveyProject& project() const { return *m_project; }
 
-    QTableView* Grid1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QPlainTextEdit* Memo3 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QListWidget* ListBoxVikter = nullptr;
-    QLabel* LabelUtelamnade = nullptr;
-    QTimer* Timer1 = nullptr;
-    QMenuBar* MainMenu1 = nullptr;
-    QAction* ny = nullptr;
-    QAction* hamta = nullptr;
-    QAction* spara = nullptr;
-    QAction* Hmtamednyanv1 = nullptr;
-    QAction* Hjlp1 = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void nyClick();
-    void sparaClick();
-    void hamtaClick();
-    void Hmtamednyanv1Click();
-    void Timer1Timer();
-    void Grid1Click();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Hjlp1Click();
-    void Button4Click();
-    void Grid1KeyPress(const QString& text);
-    void Grid1KeyDown(int key);
-    void Grid1MouseDown(const QPoint& pos);
+    void startNewProject();
+    void saveProject();
+    void openProject();
+    // Reads a project and computes its rows anew for the nutrients selected now.
+    void openWithNewNutrients();
+    // The typed grams of the current row have settled: its amounts are computed anew.
+    void recomputeCurrentRow();
+    void recalculateAndHideUnits();
+    void deleteRow();
+    void insertEmptyRow();
+    void showSummary();
+    void showHelp();
+    void hideHelp();
+    // Keys typed into the table or its cell editor: Escape and Enter hand the keyboard back
+    // to the food search; typed text marks the project changed and recomputes the row soon.
+    void escapeToSearchBox(int key);
+    void afterTyping(const QString& text);
+    // A right click on a row lists its food's units beside it.
+    void showUnitsAt(const QPoint& pos);
 
     // Offers to save a changed project, then empties the grid; false when the user
     // cancelled (or the save did not happen) and the grid is as it was.
@@ -83,6 +70,23 @@ private:
 
     SurveyProject* m_project; // the program-wide project
     SurveyGridModel* m_model = nullptr;
+    QTableView* m_surveyTable = nullptr;
+    QPlainTextEdit* m_purposeNote = nullptr;
+    QPlainTextEdit* m_nutrientWarning = nullptr;
+    QPlainTextEdit* m_helpText = nullptr;
+    QPushButton* m_deleteRowButton = nullptr;
+    QPushButton* m_insertRowButton = nullptr;
+    QPushButton* m_showSummaryButton = nullptr;
+    QPushButton* m_closeHelpButton = nullptr;
+    QListWidget* m_unitList = nullptr;
+    QLabel* m_leftOutNote = nullptr; // the selected nutrients the grid has no room for
+    QTimer* m_recomputeTimer = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QAction* m_newAction = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_openWithNewNutrientsAction = nullptr;
+    QAction* m_helpAction = nullptr;
 };
 
 } // namespace vexamat

@@ -58,20 +58,20 @@ private Q_SLOTS:
         w->show();
         QStringList file;
         QVERIFY(TextCodec::readLines(f.data.filePath("info.txt"), &file));
-        auto* memo1 = child<QPlainTextEdit>(w, QStringLiteral("Memo1"));
-        auto* memo5 = child<QPlainTextEdit>(w, QStringLiteral("Memo5"));
-        QCOMPARE(memo1->toPlainText(), InfoTexts::parse(file)[0].join('\n'));
-        QVERIFY(!memo1->isHidden());
-        QVERIFY(memo5->isHidden());
+        auto* text1 = child<QPlainTextEdit>(w, QStringLiteral("textEdit1"));
+        auto* text5 = child<QPlainTextEdit>(w, QStringLiteral("textEdit5"));
+        QCOMPARE(text1->toPlainText(), InfoTexts::parse(file)[0].join('\n'));
+        QVERIFY(!text1->isHidden());
+        QVERIFY(text5->isHidden());
 
-        clickButton(w, QStringLiteral("RadioGroup1Item4"));
-        QVERIFY(memo1->isHidden());
-        QVERIFY(!memo5->isHidden());
+        clickButton(w, QStringLiteral("textChoiceItem4"));
+        QVERIFY(text1->isHidden());
+        QVERIFY(!text5->isHidden());
 
-        memo5->selectAll();
-        QTest::keyClick(memo5, Qt::Key_Delete);
-        typeText(memo5, QStringLiteral("Ny text\n\nbortfallen"));
-        clickButton(w, QStringLiteral("Button1"));
+        text5->selectAll();
+        QTest::keyClick(text5, Qt::Key_Delete);
+        typeText(text5, QStringLiteral("Ny text\n\nbortfallen"));
+        clickButton(w, QStringLiteral("saveButton"));
         QStringList saved;
         QVERIFY(TextCodec::readLines(f.data.filePath("info.txt"), &saved));
         QVERIFY(saved.contains("M5 Ny text"));

@@ -96,9 +96,9 @@ void fill(QWidget* window, const QString& objectName, const QString& text) {
 
 // The mail server settings for a plain SMTP server on this machine.
 void useLocalServer(QWidget* settings, int port) {
-    fill(settings, QStringLiteral("EditHost"), QStringLiteral("127.0.0.1"));
-    fill(settings, QStringLiteral("EditPort"), QString::number(port));
-    auto* tls = child<QComboBox>(settings, QStringLiteral("ComboBoxTLS"));
+    fill(settings, QStringLiteral("hostEdit"), QStringLiteral("127.0.0.1"));
+    fill(settings, QStringLiteral("portEdit"), QString::number(port));
+    auto* tls = child<QComboBox>(settings, QStringLiteral("tlsChoice"));
     chooseComboItem(tls, tls->findText(QStringLiteral("Ingen")));
 }
 
@@ -130,29 +130,29 @@ private Q_SLOTS:
         QCOMPARE(f.startResult(), WindowSet::Result::Ok);
         MailServerWindow* settings = f.windows().window<MailServerWindow>();
         useLocalServer(settings, port);
-        QCOMPARE(child<QSpinBox>(settings, QStringLiteral("EditPort"))->value(), port);
+        QCOMPARE(child<QSpinBox>(settings, QStringLiteral("portEdit"))->value(), port);
 
         QByteArray attachment = "100\r\n10.12.2026\r\nflera maltider\r\n";
         attachment += QByteArray("\xe5\xe4\xf6\x00\xff binary", 12);
         f.data.write("kalle.vexa", attachment);
         MailWindow* w = f.windows().window<MailWindow>();
         f.dialogs.queueFileName(f.data.filePath("kalle.vexa"));
-        clickButton(w, QStringLiteral("Button1"));
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("EditFilnamn"))->text(),
+        clickButton(w, QStringLiteral("chooseFileButton"));
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("fileEdit"))->text(),
                  f.data.filePath("kalle.vexa"));
-        fill(w, QStringLiteral("EditMailAdress"),
+        fill(w, QStringLiteral("recipientEdit"),
              QStringLiteral("dietist@example.se, \"Berg, Per\" <per@example.se>"));
-        fill(w, QStringLiteral("EditAvsandare"), QStringLiteral("Kalle Åberg"));
-        fill(w, QStringLiteral("Editavsandaremailadress"), QStringLiteral("kalle@example.se"));
-        fill(w, QStringLiteral("memo2"), QStringLiteral("Hej!\nHär är veckan."));
+        fill(w, QStringLiteral("senderNameEdit"), QStringLiteral("Kalle Åberg"));
+        fill(w, QStringLiteral("senderAddressEdit"), QStringLiteral("kalle@example.se"));
+        fill(w, QStringLiteral("messageEdit"), QStringLiteral("Hej!\nHär är veckan."));
 
         QSignalSpy finished(w, &MailWindow::sendFinished);
-        clickButton(w, QStringLiteral("ButtonMail"));
+        clickButton(w, QStringLiteral("sendButton"));
         QVERIFY(w->isSending() || finished.count() == 1);
         QVERIFY(finished.wait(60000) || finished.count() == 1);
         QCOMPARE(f.dialogs.messages, QStringList{"Mailet skickat"});
         // Sending again sends a second message, again with one attachment.
-        clickButton(w, QStringLiteral("ButtonMail"));
+        clickButton(w, QStringLiteral("sendButton"));
         QVERIFY(finished.wait(60000) || finished.count() == 2);
         QCOMPARE(f.dialogs.messages, (QStringList{"Mailet skickat", "Mailet skickat"}));
 
@@ -193,11 +193,11 @@ private Q_SLOTS:
         f.data.write("kalle.vexa", "100\r\n");
         MailWindow* w = f.windows().window<MailWindow>();
         f.dialogs.queueFileName(f.data.filePath("kalle.vexa"));
-        clickButton(w, QStringLiteral("Button1"));
-        fill(w, QStringLiteral("EditMailAdress"), QStringLiteral("dietist@example.se"));
-        fill(w, QStringLiteral("Editavsandaremailadress"), QStringLiteral("kalle@example.se"));
+        clickButton(w, QStringLiteral("chooseFileButton"));
+        fill(w, QStringLiteral("recipientEdit"), QStringLiteral("dietist@example.se"));
+        fill(w, QStringLiteral("senderAddressEdit"), QStringLiteral("kalle@example.se"));
         QSignalSpy finished(w, &MailWindow::sendFinished);
-        clickButton(w, QStringLiteral("ButtonMail"));
+        clickButton(w, QStringLiteral("sendButton"));
         QVERIFY(finished.wait(60000) || finished.count() == 1);
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY2(f.dialogs.messages.first().startsWith("Mailet kunde inte skickas\n"),
@@ -212,24 +212,24 @@ private Q_SLOTS:
     void loginWithoutTlsToAnotherMachineAsksFirst() {
         MainWindowFixture f;
         MailServerWindow* settings = f.windows().window<MailServerWindow>();
-        fill(settings, QStringLiteral("EditHost"), QStringLiteral("smtp.example.se"));
-        fill(settings, QStringLiteral("EditUserID"), QStringLiteral("kalle"));
-        fill(settings, QStringLiteral("EditPassword"), QStringLiteral("hemligt"));
-        auto* tls = child<QComboBox>(settings, QStringLiteral("ComboBoxTLS"));
+        fill(settings, QStringLiteral("hostEdit"), QStringLiteral("smtp.example.se"));
+        fill(settings, QStringLiteral("userEdit"), QStringLiteral("kalle"));
+        fill(settings, QStringLiteral("passwordEdit"), QStringLiteral("hemligt"));
+        auto* tls = child<QComboBox>(settings, QStringLiteral("tlsChoice"));
         chooseComboItem(tls, tls->findText(QStringLiteral("Ingen")));
         f.data.write("kalle.vexa", "100\r\n");
         MailWindow* w = f.windows().window<MailWindow>();
         f.dialogs.queueFileName(f.data.filePath("kalle.vexa"));
-        clickButton(w, QStringLiteral("Button1"));
-        fill(w, QStringLiteral("EditMailAdress"), QStringLiteral("dietist@example.se"));
+        clickButton(w, QStringLiteral("chooseFileButton"));
+        fill(w, QStringLiteral("recipientEdit"), QStringLiteral("dietist@example.se"));
         QSignalSpy finished(w, &MailWindow::sendFinished);
         f.dialogs.queueAnswer(Dialogs::Answer::No);
-        clickButton(w, QStringLiteral("ButtonMail"));
+        clickButton(w, QStringLiteral("sendButton"));
         QCOMPARE(f.dialogs.questions,
                  QStringList{"Anslutningen till smtp.example.se är inte krypterad (TLS: Ingen), så "
                              "användarnamn och lösenord skickas i klartext.\n"
                              "Vill du ändå skicka mailet?"});
-        QVERIFY(child<QPushButton>(w, QStringLiteral("ButtonMail"))->isEnabled());
+        QVERIFY(child<QPushButton>(w, QStringLiteral("sendButton"))->isEnabled());
         QTest::qWait(200);
         QCOMPARE(finished.count(), 0);
         QVERIFY(f.dialogs.messages.isEmpty());
@@ -251,20 +251,20 @@ private Q_SLOTS:
         MailWindow* w = f.windows().window<MailWindow>();
         w->show();
         f.dialogs.queueFileName(f.data.filePath("kalle.vexa"));
-        clickButton(w, QStringLiteral("Button1"));
-        fill(w, QStringLiteral("EditMailAdress"), QStringLiteral("dietist@example.se"));
-        fill(w, QStringLiteral("Editavsandaremailadress"), QStringLiteral("kalle@example.se"));
+        clickButton(w, QStringLiteral("chooseFileButton"));
+        fill(w, QStringLiteral("recipientEdit"), QStringLiteral("dietist@example.se"));
+        fill(w, QStringLiteral("senderAddressEdit"), QStringLiteral("kalle@example.se"));
         QSignalSpy finished(w, &MailWindow::sendFinished);
-        clickButton(w, QStringLiteral("ButtonMail"));
+        clickButton(w, QStringLiteral("sendButton"));
         QVERIFY(w->isSending());
         QTest::qWait(300); // the client waits for the server's greeting
         QVERIFY(w->isSending());
-        clickButton(w, QStringLiteral("ButtonAvbryt"));
+        clickButton(w, QStringLiteral("cancelButton"));
         QVERIFY(finished.wait(15000) || finished.count() == 1);
         QCOMPARE(finished.first().first().toBool(), false);
         QCOMPARE(f.dialogs.messages,
                  QStringList{QStringLiteral("Sändningen avbröts. Mailet skickades inte.")});
-        QVERIFY(!child<QPushButton>(w, QStringLiteral("ButtonAvbryt"))->isVisible());
+        QVERIFY(!child<QPushButton>(w, QStringLiteral("cancelButton"))->isVisible());
         ::close(fd);
     }
 
@@ -306,36 +306,40 @@ private Q_SLOTS:
         QCOMPARE(f.startResult(), WindowSet::Result::Ok);
         MailServerWindow* settings = f.windows().window<MailServerWindow>();
         MailWindow* w = f.windows().window<MailWindow>();
+        auto* fixedText = child<QPlainTextEdit>(w, QStringLiteral("fixedText"));
         const QString ask = QStringLiteral("Om du har problem med denna inläsning kan du kontakta");
-        QVERIFY(!w->Memo3->toPlainText().contains(ask));
+        QVERIFY(!fixedText->toPlainText().contains(ask));
 
         settings->show();
-        settings->EditHost->setText("127.0.0.1");
-        settings->EditPort->setValue(freePort());
-        settings->ComboBoxTLS->setCurrentIndex(settings->ComboBoxTLS->findText("Ingen"));
-        QVERIFY(settings->EditKontakt);
-        settings->EditKontakt->setFocus();
-        QTest::keyClicks(settings->EditKontakt, "Anna Dietist");
-        QTest::keyClick(settings->EditKontakt, Qt::Key_Return);
-        QTest::keyClicks(settings->EditKontakt, "anna@example.se");
-        settings->ButtonOK->click();
+        child<QLineEdit>(settings, QStringLiteral("hostEdit"))->setText("127.0.0.1");
+        child<QSpinBox>(settings, QStringLiteral("portEdit"))->setValue(freePort());
+        auto* tls = child<QComboBox>(settings, QStringLiteral("tlsChoice"));
+        tls->setCurrentIndex(tls->findText("Ingen"));
+        auto* contact = child<QPlainTextEdit>(settings, QStringLiteral("contactEdit"));
+        QVERIFY(contact);
+        contact->setFocus();
+        QTest::keyClicks(contact, "Anna Dietist");
+        QTest::keyClick(contact, Qt::Key_Return);
+        QTest::keyClicks(contact, "anna@example.se");
+        child<QPushButton>(settings, QStringLiteral("okButton"))->click();
         QVERIFY(settings->isHidden());
         QCOMPARE(MailSettings::read(f.data.path()).contact,
                  QStringLiteral("Anna Dietist\nanna@example.se"));
 
         f.data.write("kalle.vexa", "100\r\n");
-        w->EditFilnamn->setText(f.data.filePath("kalle.vexa"));
-        w->EditMailAdress->setText("dietist@example.se");
-        w->EditAvsandare->setText("Kalle");
-        w->Editavsandaremailadress->setText("kalle@example.se");
+        child<QLineEdit>(w, QStringLiteral("fileEdit"))->setText(f.data.filePath("kalle.vexa"));
+        child<QLineEdit>(w, QStringLiteral("recipientEdit"))->setText("dietist@example.se");
+        child<QLineEdit>(w, QStringLiteral("senderNameEdit"))->setText("Kalle");
+        child<QLineEdit>(w, QStringLiteral("senderAddressEdit"))->setText("kalle@example.se");
         QSignalSpy finished(w, &MailWindow::sendFinished);
-        w->ButtonMail->click();
+        child<QPushButton>(w, QStringLiteral("sendButton"))->click();
         QVERIFY(finished.wait(60000) || finished.count() == 1);
-        const QStringList body = w->MemoTemp->toPlainText().split('\n');
+        const QStringList body =
+            child<QPlainTextEdit>(w, QStringLiteral("sentBody"))->toPlainText().split('\n');
         const qsizetype at = body.indexOf(ask);
         QVERIFY(at > 0);
         QCOMPARE(body.mid(at + 1, 3), (QStringList{"Anna Dietist", "anna@example.se", ""}));
-        QVERIFY(w->Memo3->toPlainText().contains("Anna Dietist"));
+        QVERIFY(fixedText->toPlainText().contains("Anna Dietist"));
     }
 
     void serverSettingsAreStoredForTheUserOnly() {
@@ -343,13 +347,13 @@ private Q_SLOTS:
         MailServerWindow* w = f.windows().window<MailServerWindow>();
         QCOMPARE(w->windowTitle(), QStringLiteral("Inställning av Mailserver"));
         w->show();
-        fill(w, QStringLiteral("EditHost"), QStringLiteral("smtp.example.se"));
-        fill(w, QStringLiteral("EditPort"), QStringLiteral("465"));
-        fill(w, QStringLiteral("EditUserID"), QStringLiteral("kalle"));
-        fill(w, QStringLiteral("EditPassword"), QStringLiteral("hemligt"));
-        auto* tls = child<QComboBox>(w, QStringLiteral("ComboBoxTLS"));
+        fill(w, QStringLiteral("hostEdit"), QStringLiteral("smtp.example.se"));
+        fill(w, QStringLiteral("portEdit"), QStringLiteral("465"));
+        fill(w, QStringLiteral("userEdit"), QStringLiteral("kalle"));
+        fill(w, QStringLiteral("passwordEdit"), QStringLiteral("hemligt"));
+        auto* tls = child<QComboBox>(w, QStringLiteral("tlsChoice"));
         chooseComboItem(tls, tls->findText(QStringLiteral("TLS")));
-        clickButton(w, QStringLiteral("ButtonOK"));
+        clickButton(w, QStringLiteral("okButton"));
         QVERIFY(w->isHidden());
         const QString path = f.data.filePath(MailSettings::kFileName);
         QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther),
@@ -365,10 +369,10 @@ private Q_SLOTS:
         MainWindowFixture f;
         MailWindow* w = f.windows().window<MailWindow>();
         f.dialogs.queueFileName(f.data.filePath("finnsinte.vexa"));
-        clickButton(w, QStringLiteral("Button1"));
+        clickButton(w, QStringLiteral("chooseFileButton"));
         QCOMPARE(f.dialogs.fileDialogs, QStringList{"Välj beräkning att maila"});
         QCOMPARE(f.dialogs.messages, QStringList{"Hittar inte beräkningen"});
-        QVERIFY(child<QLineEdit>(w, QStringLiteral("EditFilnamn"))->text().isEmpty());
+        QVERIFY(child<QLineEdit>(w, QStringLiteral("fileEdit"))->text().isEmpty());
     }
 };
 

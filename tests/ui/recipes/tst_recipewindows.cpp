@@ -178,9 +178,9 @@ private Q_SLOTS:
         GeneralRecipesWindow* w = f->windows().window<GeneralRecipesWindow>();
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Allmänna recept"));
-        auto* grid = child<QTableWidget>(w, QStringLiteral("DBISAMDBGridRecept"));
-        auto* memo2 = child<QPlainTextEdit>(w, QStringLiteral("Memo2"));
-        QCOMPARE(memo2->toPlainText(), QStringLiteral("Markera det recept du vill kolla."));
+        auto* grid = child<QTableWidget>(w, QStringLiteral("recipeTable"));
+        auto* ingredients = child<QPlainTextEdit>(w, QStringLiteral("ingredientsText"));
+        QCOMPARE(ingredients->toPlainText(), QStringLiteral("Markera det recept du vill kolla."));
         QCOMPARE(grid->rowCount(), 3);
         QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Havregrynsgröt med mjölk och äpple"));
 
@@ -192,11 +192,11 @@ private Q_SLOTS:
         QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("Ostsmörgås med gurka"));
 
         clickCell(grid, 2, 0);
-        QVERIFY(memo2->toPlainText().startsWith(QStringLiteral("     30g    ")));
-        QCOMPARE(child<QPlainTextEdit>(w, QStringLiteral("Memo1"))->toPlainText(),
+        QVERIFY(ingredients->toPlainText().startsWith(QStringLiteral("     30g    ")));
+        QCOMPARE(child<QPlainTextEdit>(w, QStringLiteral("methodText"))->toPlainText(),
                  QStringLiteral("Bred matfettet på brödet, lägg på två skivor ost och "
                                 "gurkskivor."));
-        clickButton(w, QStringLiteral("Button1"));
+        clickButton(w, QStringLiteral("copyToMealButton"));
         QCOMPARE(row(0, 1).kod, QStringLiteral("0_210"));
         QCOMPARE(row(0, 3).kod, QStringLiteral("0_096"));
         QCOMPARE(row(0, 3).gram, 20.0f);

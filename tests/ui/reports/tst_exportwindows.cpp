@@ -91,11 +91,11 @@ private Q_SLOTS:
             if (box->isChecked() != wanted)
                 clickButton(box);
         }
-        typeText(child<QLineEdit>(stats, QStringLiteral("Edit1")), QStringLiteral("P1"));
-        clickButton(stats, QStringLiteral("rgrupp1Item0"));
+        typeText(child<QLineEdit>(stats, QStringLiteral("identityEdit")), QStringLiteral("P1"));
+        clickButton(stats, QStringLiteral("modeChoiceItem0"));
         QTemporaryDir dir;
         f->dialogs.queueFileName(dir.filePath(QStringLiteral("studie")));
-        clickButton(stats, QStringLiteral("Button1"));
+        clickButton(stats, QStringLiteral("writeButton"));
         const QString path = dir.filePath(QStringLiteral("studie.skv"));
         QCOMPARE(f->dialogs.fileDialogs, QStringList{QStringLiteral("Välj statistikfil")});
         QCOMPARE(f->dialogs.messages.last(),
@@ -105,12 +105,12 @@ private Q_SLOTS:
                                   "P1;Dag 3;247;3,4;\r\n";
         QCOMPARE(readAll(path), perDay);
 
-        child<QLineEdit>(stats, QStringLiteral("Edit1"))->clear();
-        typeText(child<QLineEdit>(stats, QStringLiteral("Edit1")), QStringLiteral("P2"));
-        clickButton(stats, QStringLiteral("rgrupp1Item1"));
-        clickButton(stats, QStringLiteral("rgrupp2Item1"));
+        child<QLineEdit>(stats, QStringLiteral("identityEdit"))->clear();
+        typeText(child<QLineEdit>(stats, QStringLiteral("identityEdit")), QStringLiteral("P2"));
+        clickButton(stats, QStringLiteral("modeChoiceItem1"));
+        clickButton(stats, QStringLiteral("kindChoiceItem1"));
         f->dialogs.queueFileName(path);
-        clickButton(stats, QStringLiteral("Button1"));
+        clickButton(stats, QStringLiteral("writeButton"));
         QCOMPARE(readAll(path), perDay + "P2;Dag 1;Frukost;1_101;Mj\xf6lk;200;494;6,8;\r\n"
                                          "P2;Dag 1;Frukost;Maltidsumma;;;494;6,8;\r\n"
                                          "P2;Dag 1;Dagsumma;;;;494;6,8;\r\n"
@@ -123,11 +123,11 @@ private Q_SLOTS:
         triggerAction(f->form(), QStringLiteral("Utskrifttillstatistikfil1"));
         auto* stats = f->windows().window<StatisticsExportWindow>();
         QTRY_VERIFY(stats->isVisible());
-        clickButton(stats, QStringLiteral("Button1"));
+        clickButton(stats, QStringLiteral("writeButton"));
         QCOMPARE(f->dialogs.messages, QStringList{kNoMode});
-        typeText(child<QLineEdit>(stats, QStringLiteral("Edit1")), QStringLiteral("P1;P2"));
-        clickButton(stats, QStringLiteral("rgrupp1Item1"));
-        clickButton(stats, QStringLiteral("Button1"));
+        typeText(child<QLineEdit>(stats, QStringLiteral("identityEdit")), QStringLiteral("P1;P2"));
+        clickButton(stats, QStringLiteral("modeChoiceItem1"));
+        clickButton(stats, QStringLiteral("writeButton"));
         QVERIFY(f->dialogs.messages.last().startsWith(
             QStringLiteral("ID för denna beräkning får inte innehålla semikolon")));
         QVERIFY(f->dialogs.fileDialogs.isEmpty());
@@ -138,19 +138,19 @@ private Q_SLOTS:
         auto* needs = f->windows().window<FoodNeedsExportWindow>();
         QTRY_VERIFY(needs->isVisible());
         QCOMPARE(needs->windowTitle(), QStringLiteral("Livsmedelsbehov"));
-        QCOMPARE(child<QLineEdit>(needs, QStringLiteral("Edit1"))->text(),
+        QCOMPARE(child<QLineEdit>(needs, QStringLiteral("tagEdit"))->text(),
                  QStringLiteral("Vecka 1"));
-        clickButton(needs, QStringLiteral("ButtonOK"));
+        clickButton(needs, QStringLiteral("writeButton"));
         QCOMPARE(f->dialogs.messages, QStringList{kNoMode});
 
-        clickButton(needs, QStringLiteral("rgrupp1Item1"));
+        clickButton(needs, QStringLiteral("modeChoiceItem1"));
         QTemporaryDir dir;
         f->dialogs.queueFileName(QString()); // cancelled: nothing written, nothing said
-        clickButton(needs, QStringLiteral("ButtonOK"));
+        clickButton(needs, QStringLiteral("writeButton"));
         QCOMPARE(f->dialogs.messages.size(), 1);
 
         f->dialogs.queueFileName(dir.filePath(QStringLiteral("meny.txt")));
-        clickButton(needs, QStringLiteral("ButtonOK"));
+        clickButton(needs, QStringLiteral("writeButton"));
         const QString path = dir.filePath(QStringLiteral("meny.vexagram"));
         QCOMPARE(f->dialogs.fileDialogs.last(), QStringLiteral("Välj fil för livsmedelsbehov"));
         QCOMPARE(f->dialogs.messages.last(),

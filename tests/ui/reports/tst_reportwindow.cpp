@@ -32,7 +32,7 @@ private:
     void openAndChooseFile(const char* typeItem) {
         triggerAction(form(), QStringLiteral("Utskrift21"));
         QVERIFY(window()->isVisible());
-        clickButton(window(), QStringLiteral("CheckBox1"));
+        clickButton(window(), QStringLiteral("toFileBox"));
         clickButton(window(), QString::fromLatin1(typeItem));
     }
 
@@ -54,33 +54,33 @@ private Q_SLOTS:
         triggerAction(form(), QStringLiteral("Utskrift21"));
         QVERIFY(window()->isVisible());
         QCOMPARE(window()->windowTitle(), QStringLiteral("Välj typ av utskrift"));
-        QVERIFY(box("CheckBoxDiagram")->isChecked());
-        QVERIFY(box("CheckBoxFettsammansattning")->isChecked());
-        QVERIFY(!box("CheckBoxKomprimerad")->isChecked());
-        QVERIFY(!child<QGroupBox>(window(), QStringLiteral("RadioGroup3"))->isEnabled());
-        QVERIFY(!box("CheckBoxCirkeldiagram")->isEnabled());
+        QVERIFY(box("barChartBox")->isChecked());
+        QVERIFY(box("fatCompositionBox")->isChecked());
+        QVERIFY(!box("compressedBox")->isChecked());
+        QVERIFY(!child<QGroupBox>(window(), QStringLiteral("fileTypeChoice"))->isEnabled());
+        QVERIFY(!box("pieChartBox")->isEnabled());
     }
 
     // Pies are offered only with a file: the box follows "Skriv till fil" both ways.
     void fileChoiceEnablesTypeAndPies() {
         triggerAction(form(), QStringLiteral("Utskrift21"));
-        clickButton(window(), QStringLiteral("CheckBox1"));
-        QVERIFY(child<QGroupBox>(window(), QStringLiteral("RadioGroup3"))->isEnabled());
-        QVERIFY(box("CheckBoxCirkeldiagram")->isEnabled());
-        QVERIFY(box("CheckBoxCirkeldiagram")->isChecked());
-        clickButton(window(), QStringLiteral("CheckBox1"));
-        QVERIFY(!child<QGroupBox>(window(), QStringLiteral("RadioGroup3"))->isEnabled());
-        QVERIFY(!box("CheckBoxCirkeldiagram")->isChecked());
+        clickButton(window(), QStringLiteral("toFileBox"));
+        QVERIFY(child<QGroupBox>(window(), QStringLiteral("fileTypeChoice"))->isEnabled());
+        QVERIFY(box("pieChartBox")->isEnabled());
+        QVERIFY(box("pieChartBox")->isChecked());
+        clickButton(window(), QStringLiteral("toFileBox"));
+        QVERIFY(!child<QGroupBox>(window(), QStringLiteral("fileTypeChoice"))->isEnabled());
+        QVERIFY(!box("pieChartBox")->isChecked());
     }
 
     void pdfThroughTheWindow() {
         QTemporaryDir dir;
         const QString path = dir.filePath("kalle.pdf");
-        openAndChooseFile("RadioGroup3Item0");
-        typeText(child<QLineEdit>(window(), QStringLiteral("EditRubrik")),
+        openAndChooseFile("fileTypeChoiceItem0");
+        typeText(child<QLineEdit>(window(), QStringLiteral("headingEdit")),
                  QStringLiteral("Vecka 1"));
         f->dialogs.queueFileName(path);
-        clickButton(window(), QStringLiteral("ButtonSkriv"));
+        clickButton(window(), QStringLiteral("printButton"));
         QCOMPARE(f->dialogs.fileDialogs, QStringList{"Spara utskriften"});
         QCOMPARE(f->dialogs.messages, QStringList());
         QFile file(path);
@@ -104,9 +104,9 @@ private Q_SLOTS:
 
     void htmlWithoutSuffixGetsOne() {
         QTemporaryDir dir;
-        openAndChooseFile("RadioGroup3Item3");
+        openAndChooseFile("fileTypeChoiceItem3");
         f->dialogs.queueFileName(dir.filePath("kalle"));
-        clickButton(window(), QStringLiteral("ButtonSkriv"));
+        clickButton(window(), QStringLiteral("printButton"));
         QFile file(dir.filePath("kalle.html"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("<section>"));
@@ -114,15 +114,15 @@ private Q_SLOTS:
 
     void cancelWritesNothing() {
         QTemporaryDir dir;
-        openAndChooseFile("RadioGroup3Item1");
+        openAndChooseFile("fileTypeChoiceItem1");
         f->dialogs.queueFileName(QString());
-        clickButton(window(), QStringLiteral("ButtonSkriv"));
+        clickButton(window(), QStringLiteral("printButton"));
         QCOMPARE(f->dialogs.messages, QStringList());
     }
 
     void previewIsShownMaximised() {
         triggerAction(form(), QStringLiteral("Utskrift21"));
-        clickButton(window(), QStringLiteral("ButtonSkriv"));
+        clickButton(window(), QStringLiteral("printButton"));
         auto* preview = window()->findChild<QPrintPreviewDialog*>(
             QString::fromLatin1(ReportPreview::kObjectName));
         QVERIFY(preview);
@@ -159,9 +159,9 @@ private Q_SLOTS:
     void unwritableFileIsNamed() {
         QTemporaryDir dir;
         const QString path = dir.filePath("saknas/kalle.xlsx");
-        openAndChooseFile("RadioGroup3Item2");
+        openAndChooseFile("fileTypeChoiceItem2");
         f->dialogs.queueFileName(path);
-        clickButton(window(), QStringLiteral("ButtonSkriv"));
+        clickButton(window(), QStringLiteral("printButton"));
         QCOMPARE(f->dialogs.messages,
                  QStringList{"Kan ej skriva filen " + path + "\nMappen finns inte."});
     }

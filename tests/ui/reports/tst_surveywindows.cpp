@@ -3,8 +3,8 @@
 #include "core/reports/SurveyProjectFile.h"
 #include "core/text/TextCodec.h"
 #include "support/MainWindowFixture.h"
-#include "support/NoMainWindow.h"
 #include "support/MealActions.h"
+#include "support/NoMainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UserActions.h"
 #include "ui/app/MainWindow.h"
@@ -31,7 +31,7 @@ class TestSurveyWindows : public QObject {
     WindowRegistry& windows() { return f->windows(); }
     SurveyWindow* survey() { return windows().window<SurveyWindow>(); }
     const SurveyProject& project() { return survey()->project(); }
-    QTableView* grid() { return child<QTableView>(survey(), QStringLiteral("Grid1")); }
+    QTableView* grid() { return child<QTableView>(survey(), QStringLiteral("surveyTable")); }
 
     void openSurvey() {
         triggerAction(form(), QStringLiteral("Kostunderskningar1"));
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(model->headerData(129, Qt::Horizontal).toString(), QStringLiteral("Enhet"));
         QCOMPARE(model->headerData(0, Qt::Vertical).toString(), QStringLiteral("1"));
         QCOMPARE(model->rowCount(), 4999);
-        QVERIFY(!child<QLabel>(survey(), QStringLiteral("LabelUtelamnade"))->isVisible());
+        QVERIFY(!child<QLabel>(survey(), QStringLiteral("leftOutNote"))->isVisible());
     }
 
     void pickedFoodLandsInTheSurveyNotTheMeal() {
@@ -129,7 +129,7 @@ private Q_SLOTS:
         addMilk();
         const QRect cell = grid()->visualRect(grid()->model()->index(0, 5));
         QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, cell.center());
-        auto* units = child<QListWidget>(survey(), QStringLiteral("ListBoxVikter"));
+        auto* units = child<QListWidget>(survey(), QStringLiteral("unitList"));
         QTRY_VERIFY(units->isVisible());
         QStringList lines;
         for (int i = 0; i < units->count(); ++i)
@@ -152,31 +152,31 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("studie"));
         f->dialogs.queueFileName(path);
-        triggerAction(survey(), QStringLiteral("spara"));
+        triggerAction(survey(), QStringLiteral("saveAction"));
         QCOMPARE(f->dialogs.fileDialogs.last(), QStringLiteral("Spara projekt"));
         QCOMPARE(f->dialogs.messages.last(), QStringLiteral("2 rader sparade."));
         QVERIFY(QFile::exists(path + QStringLiteral(".skv")));
 
         // Saved: "Ny" asks nothing.
-        triggerAction(survey(), QStringLiteral("ny"));
+        triggerAction(survey(), QStringLiteral("newAction"));
         QCOMPARE(f->dialogs.messages.last(),
                  QStringLiteral("Bestäm vilka näringsämnen du vill räkna med, du kan inte ändra "
                                 "det sedan."));
         QCOMPARE(project().usedRowCount(), 0);
 
         f->dialogs.queueFileName(path + QStringLiteral(".skv"));
-        triggerAction(survey(), QStringLiteral("hamta"));
+        triggerAction(survey(), QStringLiteral("openAction"));
         QCOMPARE(f->dialogs.messages.last(),
                  QStringLiteral("Kolla att du räknar med samma näringsämnen som tidgare, annars "
                                 "blir det fel."));
         QCOMPARE(project().usedRowCount(), 2);
         QCOMPARE(survey()->windowTitle(), path + QStringLiteral(".skv"));
 
-        clickButton(survey(), QStringLiteral("Button3"));
+        clickButton(survey(), QStringLiteral("showSummaryButton"));
         SurveySummaryWindow* summary = windows().window<SurveySummaryWindow>();
         QTRY_VERIFY(summary->isVisible());
         const QAbstractItemModel* model =
-            child<QTableView>(summary, QStringLiteral("Grid1"))->model();
+            child<QTableView>(summary, QStringLiteral("summaryTable"))->model();
         const auto text = [&](int row, int column) {
             return model->index(row - 1, column - 1).data().toString();
         };
@@ -190,7 +190,7 @@ private Q_SLOTS:
 
         const QString excel = dir.filePath(QStringLiteral("summa.skv"));
         f->dialogs.queueFileName(excel);
-        clickButton(summary, QStringLiteral("Button1"));
+        clickButton(summary, QStringLiteral("toExcelButton"));
         QCOMPARE(f->dialogs.messages.last(), QStringLiteral("3 rader sparade."));
         QByteArray bytes;
         {
@@ -222,7 +222,7 @@ private Q_SLOTS:
         addMilk();
         f->dialogs.queueAnswer(Dialogs::Answer::No);
         f->dialogs.queueFileName(path);
-        triggerAction(survey(), QStringLiteral("hamta"));
+        triggerAction(survey(), QStringLiteral("openAction"));
         QCOMPARE(f->dialogs.questions,
                  QStringList{"Vill du spara pågående registrering innan ny startas?"});
         QCOMPARE(f->dialogs.messages.last(),
@@ -255,7 +255,7 @@ private Q_SLOTS:
 
         openSurvey();
         f->dialogs.queueFileName(path);
-        triggerHiddenAction(survey(), QStringLiteral("Hmtamednyanv1"));
+        triggerHiddenAction(survey(), QStringLiteral("openWithNewNutrientsAction"));
         QCOMPARE(f->dialogs.fileDialogs.last(), QStringLiteral("Öppna registrering"));
         QCOMPARE(survey()->windowTitle(), path);
         QCOMPARE(project().usedRowCount(), 2);
@@ -273,12 +273,12 @@ private Q_SLOTS:
         openSurvey();
         addMilk();
         f->dialogs.queueAnswer(Dialogs::Answer::Cancel);
-        triggerAction(survey(), QStringLiteral("ny"));
+        triggerAction(survey(), QStringLiteral("newAction"));
         QCOMPARE(project().usedRowCount(), 1);
         // Yes, then a cancelled save dialog: nothing is lost either.
         f->dialogs.queueAnswer(Dialogs::Answer::Yes);
         f->dialogs.queueFileName(QString());
-        triggerAction(survey(), QStringLiteral("ny"));
+        triggerAction(survey(), QStringLiteral("newAction"));
         QCOMPARE(project().usedRowCount(), 1);
     }
 
@@ -296,16 +296,16 @@ private Q_SLOTS:
         summary->showSummary(big);
         QCOMPARE(summary->rows().size(), 1800);
         const QAbstractItemModel* model =
-            child<QTableView>(summary, QStringLiteral("Grid1"))->model();
+            child<QTableView>(summary, QStringLiteral("summaryTable"))->model();
         QCOMPARE(model->rowCount(), 1499);
         QCOMPARE(model->index(1498, 0).data().toString(), QStringLiteral("P500"));
-        auto* note = child<QLabel>(summary, QStringLiteral("LabelUtelamnat"));
+        auto* note = child<QLabel>(summary, QStringLiteral("leftOutNote"));
         QVERIFY(note->isVisible());
         QCOMPARE(note->text(), QStringLiteral("Sammanställningen har 1800 rader men bara de första "
                                               "1499 får plats här. Till Excel skriver alla 1800."));
         QTemporaryDir dir;
         f->dialogs.queueFileName(dir.filePath(QStringLiteral("alla.skv")));
-        clickButton(summary, QStringLiteral("Button1"));
+        clickButton(summary, QStringLiteral("toExcelButton"));
         QCOMPARE(f->dialogs.messages.last(), QStringLiteral("1800 rader sparade."));
 
         summary->showSummary(project());
@@ -322,14 +322,14 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         SurveyWindow window(wide, none, dialogs);
         window.show();
-        auto* note = child<QLabel>(&window, QStringLiteral("LabelUtelamnade"));
+        auto* note = child<QLabel>(&window, QStringLiteral("leftOutNote"));
         QVERIFY(note->isVisible());
         QCOMPARE(note->text(),
                  QStringLiteral("Rutnätet rymmer 60 näringsämnen. Dessa 12 valda får inte plats "
                                 "och räknas inte med: nv75, nv76, nv77, nv78, nv79, nv80, nv81, "
                                 "nv82, nv83, nv84, nv85, nv86."));
         const QAbstractItemModel* model =
-            child<QTableView>(&window, QStringLiteral("Grid1"))->model();
+            child<QTableView>(&window, QStringLiteral("surveyTable"))->model();
         QCOMPARE(model->headerData(66, Qt::Horizontal).toString(), QStringLiteral("nv74"));
         QCOMPARE(model->headerData(67, Qt::Horizontal).toString(), QStringLiteral("nv15"));
         QCOMPARE(model->headerData(129, Qt::Horizontal).toString(), QStringLiteral("Enhet"));
@@ -340,11 +340,11 @@ private Q_SLOTS:
         addMilk();
         addMilk();
         clickCell(grid(), 0, 0);
-        clickButton(survey(), QStringLiteral("Button2"));
+        clickButton(survey(), QStringLiteral("insertRowButton"));
         QVERIFY(!project().isUsed(1));
         QVERIFY(project().isUsed(2) && project().isUsed(3));
         clickCell(grid(), 1, 0);
-        clickButton(survey(), QStringLiteral("Button1"));
+        clickButton(survey(), QStringLiteral("deleteRowButton"));
         QVERIFY(!project().isUsed(1));
         QVERIFY(project().isUsed(2));
         QVERIFY(!project().isUsed(3));
