@@ -249,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(qRound((protein["Series1"] + protein["Series3"]) * 100), 5250);
 
         // The days window chooses the lunches.
-        clickButton(f->windows().window<DayColoursWindow>(), QStringLiteral("RadioGroup1Item2"));
+        clickButton(f->windows().window<DayColoursWindow>(), QStringLiteral("lunchButton"));
         QCOMPARE(barChart()->title(),
                  QStringLiteral("Näring för Lunch under perioden i % av behovet."));
 
