@@ -3,8 +3,8 @@
 #include "core/reports/SurveyProjectFile.h"
 #include "core/text/TextCodec.h"
 #include "support/MainWindowFixture.h"
-#include "support/NoMainWindow.h"
 #include "support/MealActions.h"
+#include "support/NoMainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UserActions.h"
 #include "ui/app/MainWindow.h"
@@ -121,7 +121,7 @@ private Q_SLOTS:
         // Enter hands the keyboard back to the food search.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(),
-                     child<QLineEdit>(form(), QStringLiteral("Edit1")));
+                     child<QLineEdit>(form(), QStringLiteral("searchEdit")));
     }
 
     void rightClickListsTheUnits() {
