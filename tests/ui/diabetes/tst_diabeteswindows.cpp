@@ -187,9 +187,8 @@ private Q_SLOTS:
         typeIntoMealClock(QStringLiteral("12:30"));
         QCOMPARE(dygn->bars(1), (QList<QPointF>{{12.5, 100.0}}));
 
-        // Another nutrient from the list.
-        clickCell(child<QListWidget>(dygn, QStringLiteral("nutrientList")),
-                  4); // kJ, kcal, protein, fat, carbohydrates
+        // Another nutrient from the list: kJ, kcal, protein, fat, carbohydrates.
+        clickCell(child<QListWidget>(dygn, QStringLiteral("nutrientList")), 4);
         QCOMPARE(state().TimeChartNutrient, 21);
         QCOMPARE(child<QLabel>(dygn, QStringLiteral("nutrientLabel"))->text(),
                  state().names.label(21));
