@@ -12,17 +12,17 @@
 namespace vexamat {
 
 void searchFoods(QWidget* mainWindow, const QString& text) {
-    auto* box = child<QLineEdit>(mainWindow, QStringLiteral("Edit1"));
+    auto* box = child<QLineEdit>(mainWindow, QStringLiteral("searchEdit"));
     QVERIFY(box);
     box->clear();
     typeText(box, text);
-    auto* timer = child<QTimer>(mainWindow, QStringLiteral("Timer1"));
+    auto* timer = child<QTimer>(mainWindow, QStringLiteral("quickSearchTimer"));
     QTRY_VERIFY(!timer->isActive());
 }
 
 void addFoodFromList(QWidget* mainWindow, const QString& text, const QString& name) {
     searchFoods(mainWindow, text);
-    auto* foods = child<QListView>(mainWindow, QStringLiteral("ListBoxLivs"));
+    auto* foods = child<QListView>(mainWindow, QStringLiteral("foodListView"));
     const int line = findLine(foods, name);
     QVERIFY2(line >= 0, qPrintable(name));
     doubleClickCell(foods, line);

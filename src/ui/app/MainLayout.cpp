@@ -21,12 +21,12 @@ const Entry kEntries[] = {
     {"SpeedButton11", false, true},
     {"ResultChartPanel", false, true},
     // The food list.
-    {"ComboBoxSLVgrupp", true, true},
-    {"ButtonFavoriter", false, true},
-    {"ButtonSenaste", false, true},
-    {"CheckBoxDabas", false, true},
-    {"CheckBoxSnabbSok", false, false},
-    {"ComboBoxFabrikant", false, false},
+    {"groupFilter", true, true},
+    {"favouritesButton", false, true},
+    {"recentButton", false, true},
+    {"dabasBox", false, true},
+    {"quickSearchBox", false, false},
+    {"manufacturerFilter", false, false},
     // Help.
     {"ButtonEnklare", true, true},
     {"MemoHelp", true, false},
@@ -53,15 +53,15 @@ struct Hint {
 
 const Hint kHints[] = {
     {"StringGridMaltid", "Högerklick visar enhetsvikter. Skriv gram, antal eller klockslag+ Enter"},
-    {"ListBoxLivs", "Dubbelklicka för att välja livsmedel, höger klick visar näring per 100g"},
-    {"Edit1", "Skriv gärna ett kort sökord"},
-    {"ComboBoxSLVgrupp", "Söker på grupp i Livsmedelsverkets tabell"},
-    {"ComboBoxFabrikant", "Artiklar från fabrikanter"},
-    {"CheckBoxDabas", "Sök även i Dabas, Dabas innehåller ofta endast kcal, kJ, prot, fett och "
-                      "kolhydrater. "},
+    {"foodListView", "Dubbelklicka för att välja livsmedel, höger klick visar näring per 100g"},
+    {"searchEdit", "Skriv gärna ett kort sökord"},
+    {"groupFilter", "Söker på grupp i Livsmedelsverkets tabell"},
+    {"manufacturerFilter", "Artiklar från fabrikanter"},
+    {"dabasBox", "Sök även i Dabas, Dabas innehåller ofta endast kcal, kJ, prot, fett och "
+                 "kolhydrater. "},
     {"ListBoxVikter", "Klicka på önskad enhet"},
     {"SpeedButton8", "Klicka här för att se vilka näringsämnen som saknas"},
-    {"ButtonSenaste", "Visa senast använda livsmedel"},
+    {"recentButton", "Visa senast använda livsmedel"},
     {"ButtonEnergiCirkel", "Visar energifördelningen för valt livsmedel"},
     {"CheckBoxHelp", "Visar en hjälptext när du för musen över skärmens olika delar."},
 };

@@ -286,7 +286,7 @@ void MainWindow::connectMenu() {
     on("Grom1", [this] { m_grid->redo(); });
     on("Kopieradennamltid2", [this] { m_grid->copyMeal(); });
     on("Klistraindennamltid1", [this] { m_grid->pasteMeal(); });
-    on("namnsoek", [this] { m_picker->namnsoekClick(); });
+    on("namnsoek", [this] { m_picker->searchForAskedWord(); });
     on("Copyright1", [this] { Copyright1Click(); });
     on("Hmtaettrecepttilldennamltid1", [this] { m_mealTools->readRecipeFileIntoMeal(); });
     on("Utskriftrecept1", [this] { m_mealTools->printRecipe(); });
@@ -297,7 +297,7 @@ void MainWindow::connectMenu() {
     auto* searchShortcut = new QShortcut(search->shortcut(), this);
     searchShortcut->setObjectName(QStringLiteral("namnsoekShortcut"));
     searchShortcut->setEnabled(!search->isVisible());
-    connect(searchShortcut, &QShortcut::activated, m_picker, &FoodPickerPanel::namnsoekClick);
+    connect(searchShortcut, &QShortcut::activated, m_picker, &FoodPickerPanel::searchForAskedWord);
     connect(search, &QAction::visibleChanged, searchShortcut,
             [search, searchShortcut] { searchShortcut->setEnabled(!search->isVisible()); });
 }

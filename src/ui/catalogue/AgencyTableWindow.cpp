@@ -28,18 +28,19 @@ AgencyTableWindow::AgencyTableWindow(AppState& state, MainWindowUpdates& mainWin
            QStringLiteral("För kunna skriva i tabellen måste du först klicka på knappen Ändra i "
                           "livsmedelstabellen."),
            false}) {
-    Button2 = new QPushButton(QStringLiteral("Kopiera livsmedel till Egna-tabellen"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    ButtonAmino = new QPushButton(QStringLiteral("Amino"), this);
-    ButtonAmino->setObjectName(QStringLiteral("ButtonAmino"));
-    ButtonAmino->hide();
-    buttonRow()->insertWidget(3, Button2);
-    buttonRow()->insertWidget(4, ButtonAmino);
-    connect(Button2, &QPushButton::clicked, this, &AgencyTableWindow::Button2Click);
-    connect(ButtonAmino, &QPushButton::clicked, this, &AgencyTableWindow::ButtonAminoClick);
+    m_copyToOwnButton =
+        new QPushButton(QStringLiteral("Kopiera livsmedel till Egna-tabellen"), this);
+    m_copyToOwnButton->setObjectName(QStringLiteral("copyToOwnButton"));
+    m_aminoButton = new QPushButton(QStringLiteral("Amino"), this);
+    m_aminoButton->setObjectName(QStringLiteral("aminoButton"));
+    m_aminoButton->hide();
+    buttonRow()->insertWidget(3, m_copyToOwnButton);
+    buttonRow()->insertWidget(4, m_aminoButton);
+    connect(m_copyToOwnButton, &QPushButton::clicked, this, &AgencyTableWindow::copyToOwnFoods);
+    connect(m_aminoButton, &QPushButton::clicked, this, &AgencyTableWindow::importAminoAcids);
 }
 
-void AgencyTableWindow::Button2Click() {
+void AgencyTableWindow::copyToOwnFoods() {
     const QString code = currentCode();
     const QString name = currentName();
     if (code.isEmpty()) {
@@ -60,7 +61,7 @@ void AgencyTableWindow::Button2Click() {
     m_dialogs.message(this, name + QStringLiteral("  kopierat till egnatabellen"));
 }
 
-void AgencyTableWindow::ButtonAminoClick() {
+void AgencyTableWindow::importAminoAcids() {
     storeEdits();
     QString error;
     const int found =

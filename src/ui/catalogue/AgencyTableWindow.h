@@ -15,11 +15,13 @@ public:
 
     AgencyTableWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
 
-    void Button2Click();     // "Kopiera livsmedel till Egna-tabellen"
-    void ButtonAminoClick(); // "Amino"
+private:
+    void copyToOwnFoods();
+    // Fills in the amino acids of the foods named in amino.skv.
+    void importAminoAcids();
 
-    QPushButton* Button2 = nullptr;
-    QPushButton* ButtonAmino = nullptr;
+    QPushButton* m_copyToOwnButton = nullptr;
+    QPushButton* m_aminoButton = nullptr;
 };
 
 } // namespace vexamat

@@ -19,15 +19,15 @@ DabasTableWindow::DabasTableWindow(AppState& state, MainWindowUpdates& mainWindo
            QStringLiteral("För kunna skriva i tabellen måste du först klicka på knappen Ändra i "
                           "DABAS-tabellen."),
            true}) {
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setReadOnly(true);
-    Memo2->setMaximumHeight(60);
-    Memo2->setPlainText(QStringLiteral(
+    auto* qualityNote = new QPlainTextEdit(this);
+    qualityNote->setObjectName(QStringLiteral("qualityNote"));
+    qualityNote->setReadOnly(true);
+    qualityNote->setMaximumHeight(60);
+    qualityNote->setPlainText(QStringLiteral(
         "DABAS tabellen kommer från fabrikanterna. Kvaliteten på uppgifterna "
         "varierar. \nI DABAS finns ofta endast värden på kcal, kJ, protein, fett och "
         "kolhydrat med."));
-    insertAboveGrid(Memo2);
+    insertAboveGrid(qualityNote);
 }
 
 } // namespace vexamat

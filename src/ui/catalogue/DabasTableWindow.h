@@ -13,8 +13,6 @@ public:
     static constexpr WindowId kId = WindowId::DabasTable;
 
     DabasTableWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
-
-    QPlainTextEdit* Memo2 = nullptr;
 };
 
 } // namespace vexamat

@@ -42,90 +42,92 @@ FoodPickerPanel::FoodPickerPanel(AppState& state, Dialogs& dialogs, QWidget* par
 }
 
 void FoodPickerPanel::createControls() {
-    Edit1 = named(new QLineEdit(this), "Edit1");
+    m_searchEdit = named(new QLineEdit(this), "searchEdit");
     // A hint, not a text: typing must not append to it.
-    Edit1->setPlaceholderText(QStringLiteral("Sökord"));
-    Button3 = named(new QPushButton(QStringLiteral("OK"), this), "Button3");
-    CheckBoxDabas = named(new QCheckBox(QStringLiteral("DABAS"), this), "CheckBoxDabas");
-    CheckBoxDabas->setChecked(true);
-    ComboBoxSLVgrupp = named(new QComboBox(this), "ComboBoxSLVgrupp");
-    ComboBoxSLVgrupp->setMaxVisibleItems(18);
-    CheckBoxSnabbSok =
-        named(new QCheckBox(QStringLiteral("Snabbsökning"), this), "CheckBoxSnabbSok");
-    CheckBoxSnabbSok->setChecked(true);
-    CheckBoxSnabbSok->setToolTip(QStringLiteral("Söker utan Enter"));
-    ListBoxLivs = named(new QListView(this), "ListBoxLivs");
+    m_searchEdit->setPlaceholderText(QStringLiteral("Sökord"));
+    m_addFoodButton = named(new QPushButton(QStringLiteral("OK"), this), "addFoodButton");
+    m_dabasBox = named(new QCheckBox(QStringLiteral("DABAS"), this), "dabasBox");
+    m_dabasBox->setChecked(true);
+    m_groupFilter = named(new QComboBox(this), "groupFilter");
+    m_groupFilter->setMaxVisibleItems(18);
+    m_quickSearchBox = named(new QCheckBox(QStringLiteral("Snabbsökning"), this), "quickSearchBox");
+    m_quickSearchBox->setChecked(true);
+    m_quickSearchBox->setToolTip(QStringLiteral("Söker utan Enter"));
+    m_foodListView = named(new QListView(this), "foodListView");
     m_foodModel = new FoodListModel(this);
-    ListBoxLivs->setModel(m_foodModel);
-    ListBoxLivs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListBoxLivs->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBoxLivs->setDragEnabled(true);
-    ListBoxLivs->setDragDropMode(QAbstractItemView::DragOnly);
-    ListBoxLivs->setDefaultDropAction(Qt::CopyAction);
-    ListBoxLivs->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListBoxLivs->setUniformItemSizes(true);
-    ComboBoxDabas = named(new QComboBox(this), "ComboBoxDabas");
-    ComboBoxFabrikant = named(new QComboBox(this), "ComboBoxFabrikant");
+    m_foodListView->setModel(m_foodModel);
+    m_foodListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_foodListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_foodListView->setDragEnabled(true);
+    m_foodListView->setDragDropMode(QAbstractItemView::DragOnly);
+    m_foodListView->setDefaultDropAction(Qt::CopyAction);
+    m_foodListView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_foodListView->setUniformItemSizes(true);
+    m_brandFilter = named(new QComboBox(this), "brandFilter");
+    m_manufacturerFilter = named(new QComboBox(this), "manufacturerFilter");
     for (const auto& [caption, fragment] : FoodSearch::manufacturers())
-        ComboBoxFabrikant->addItem(caption, fragment);
-    ButtonFavoriter = named(new QPushButton(QStringLiteral("Favoriter"), this), "ButtonFavoriter");
-    ButtonSenaste = named(new QPushButton(QStringLiteral("Senaste"), this), "ButtonSenaste");
-    ButtonSenaste->setToolTip(QStringLiteral("Visa senast använda livsmedel"));
+        m_manufacturerFilter->addItem(caption, fragment);
+    m_favouritesButton =
+        named(new QPushButton(QStringLiteral("Favoriter"), this), "favouritesButton");
+    m_recentButton = named(new QPushButton(QStringLiteral("Senaste"), this), "recentButton");
+    m_recentButton->setToolTip(QStringLiteral("Visa senast använda livsmedel"));
     for (QWidget* w :
-         std::initializer_list<QWidget*>{CheckBoxDabas, CheckBoxSnabbSok, ComboBoxDabas,
-                                         ComboBoxFabrikant, ButtonFavoriter, ButtonSenaste})
+         std::initializer_list<QWidget*>{m_dabasBox, m_quickSearchBox, m_brandFilter,
+                                         m_manufacturerFilter, m_favouritesButton, m_recentButton})
         w->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(Edit1, 1);
-    searchRow->addWidget(Button3);
-    searchRow->addWidget(CheckBoxDabas);
+    searchRow->addWidget(m_searchEdit, 1);
+    searchRow->addWidget(m_addFoodButton);
+    searchRow->addWidget(m_dabasBox);
     layout->addLayout(searchRow);
     auto* groupRow = new QHBoxLayout;
-    groupRow->addWidget(ComboBoxSLVgrupp, 1);
-    groupRow->addWidget(CheckBoxSnabbSok);
+    groupRow->addWidget(m_groupFilter, 1);
+    groupRow->addWidget(m_quickSearchBox);
     layout->addLayout(groupRow);
-    layout->addWidget(ListBoxLivs, 1);
+    layout->addWidget(m_foodListView, 1);
     auto* brandRow = new QHBoxLayout;
-    brandRow->addWidget(ComboBoxDabas, 1);
-    brandRow->addWidget(ComboBoxFabrikant, 1);
+    brandRow->addWidget(m_brandFilter, 1);
+    brandRow->addWidget(m_manufacturerFilter, 1);
     layout->addLayout(brandRow);
     auto* listRow = new QHBoxLayout;
-    listRow->addWidget(ButtonFavoriter);
-    listRow->addWidget(ButtonSenaste);
+    listRow->addWidget(m_favouritesButton);
+    listRow->addWidget(m_recentButton);
     listRow->addStretch();
     layout->addLayout(listRow);
 
-    Timer1 = named(new QTimer(this), "Timer1");
-    Timer1->setInterval(500);
-    Timer1->setSingleShot(true);
-    TimerDabasInlasning = named(new QTimer(this), "TimerDabasInlasning");
-    TimerDabasInlasning->setInterval(1000);
-    TimerDabasInlasning->setSingleShot(true);
+    m_quickSearchTimer = named(new QTimer(this), "quickSearchTimer");
+    m_quickSearchTimer->setInterval(500);
+    m_quickSearchTimer->setSingleShot(true);
+    m_dabasLoadTimer = named(new QTimer(this), "dabasLoadTimer");
+    m_dabasLoadTimer->setInterval(1000);
+    m_dabasLoadTimer->setSingleShot(true);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    m_foodMenu = new QMenu(this);
+    m_foodMenu->setObjectName(QStringLiteral("foodMenu"));
     const auto popupItem = [this](const char* name, const QString& caption, bool visible) {
-        QAction* a = PopupMenu1->addAction(caption);
+        QAction* a = m_foodMenu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
         a->setVisible(visible);
         return a;
     };
-    Visanringenper100g1 =
-        popupItem("Visanringenper100g1", QStringLiteral("Visa näringen per 100g"), true);
-    illfavoriter1 =
-        popupItem("illfavoriter1", QStringLiteral("Lägg denna artikel i favoritlistan"), false);
-    Artikelnswww1 = popupItem("Artikelnswww1", QStringLiteral("Koppla till artikelns www"), true);
-    tabort = popupItem("tabort", QStringLiteral("Ta bort denna artikel från favoritlistan"), true);
+    m_showPer100gAction =
+        popupItem("showPer100gAction", QStringLiteral("Visa näringen per 100g"), true);
+    m_addFavouriteAction = popupItem("addFavouriteAction",
+                                     QStringLiteral("Lägg denna artikel i favoritlistan"), false);
+    m_openWebPageAction =
+        popupItem("openWebPageAction", QStringLiteral("Koppla till artikelns www"), true);
+    m_removeFavouriteAction = popupItem(
+        "removeFavouriteAction", QStringLiteral("Ta bort denna artikel från favoritlistan"), true);
 }
 
 void FoodPickerPanel::connectControls() {
     // Adding a food.
-    connect(Button3, &QPushButton::clicked, this, [this] { chooseCurrent(0, false); });
-    connect(ListBoxLivs, &QListView::doubleClicked, this, [this] { chooseCurrent(0, false); });
-    EventHook::install(ListBoxLivs, [this](QObject*, QEvent* e) {
+    connect(m_addFoodButton, &QPushButton::clicked, this, [this] { chooseCurrent(0, false); });
+    connect(m_foodListView, &QListView::doubleClicked, this, [this] { chooseCurrent(0, false); });
+    EventHook::install(m_foodListView, [this](QObject*, QEvent* e) {
         if (e->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(e)->key();
@@ -134,52 +136,51 @@ void FoodPickerPanel::connectControls() {
             return true;
         }
         if (key == Qt::Key_Escape) {
-            Edit1->setFocus();
+            m_searchEdit->setFocus();
             return true;
         }
         return false;
     });
 
     // Search.
-    connect(Edit1, &QLineEdit::textEdited, this, [this] {
-        if (CheckBoxSnabbSok->isChecked() && !Timer1->isActive())
-            Timer1->start();
+    connect(m_searchEdit, &QLineEdit::textEdited, this, [this] {
+        if (m_quickSearchBox->isChecked() && !m_quickSearchTimer->isActive())
+            m_quickSearchTimer->start();
     });
-    connect(Edit1, &QLineEdit::returnPressed, this, &FoodPickerPanel::Edit1Enter);
-    connect(Timer1, &QTimer::timeout, this, &FoodPickerPanel::Timer1Timer);
-    connect(CheckBoxSnabbSok, &QCheckBox::clicked, this, [this] { Edit1->setFocus(); });
-    connect(ComboBoxSLVgrupp, &QComboBox::activated, this,
-            &FoodPickerPanel::ComboBoxSLVgruppChange);
-    connect(ComboBoxFabrikant, &QComboBox::activated, this,
-            &FoodPickerPanel::ComboBoxFabrikantChange);
-    connect(CheckBoxDabas, &QCheckBox::clicked, this, &FoodPickerPanel::CheckBoxDabasClick);
-    connect(ComboBoxDabas, &QComboBox::activated, this, &FoodPickerPanel::ComboBoxDabasChange);
-    connect(TimerDabasInlasning, &QTimer::timeout, this,
-            &FoodPickerPanel::TimerDabasInlasningTimer);
-    connect(ButtonFavoriter, &QPushButton::clicked, this, &FoodPickerPanel::ButtonFavoriterClick);
-    connect(ButtonSenaste, &QPushButton::clicked, this, &FoodPickerPanel::ButtonSenasteClick);
+    connect(m_searchEdit, &QLineEdit::returnPressed, this, &FoodPickerPanel::searchOnEnter);
+    connect(m_quickSearchTimer, &QTimer::timeout, this, &FoodPickerPanel::runQuickSearch);
+    connect(m_quickSearchBox, &QCheckBox::clicked, this, [this] { m_searchEdit->setFocus(); });
+    connect(m_groupFilter, &QComboBox::activated, this, &FoodPickerPanel::showChosenGroup);
+    connect(m_manufacturerFilter, &QComboBox::activated, this,
+            &FoodPickerPanel::showChosenManufacturer);
+    connect(m_dabasBox, &QCheckBox::clicked, this, &FoodPickerPanel::toggleDabas);
+    connect(m_brandFilter, &QComboBox::activated, this, &FoodPickerPanel::showChosenBrand);
+    connect(m_dabasLoadTimer, &QTimer::timeout, this, &FoodPickerPanel::loadDabas);
+    connect(m_favouritesButton, &QPushButton::clicked, this, &FoodPickerPanel::showFavourites);
+    connect(m_recentButton, &QPushButton::clicked, this, &FoodPickerPanel::showRecentFoods);
 
-    connect(Visanringenper100g1, &QAction::triggered, this, [this] {
-        if (!PopupCode.isEmpty())
-            Q_EMIT foodPer100gWanted(PopupCode);
+    connect(m_showPer100gAction, &QAction::triggered, this, [this] {
+        if (!m_popupCode.isEmpty())
+            Q_EMIT foodPer100gWanted(m_popupCode);
     });
-    connect(ListBoxLivs, &QListView::clicked, this, &FoodPickerPanel::foodListClicked);
-    connect(illfavoriter1, &QAction::triggered, this, &FoodPickerPanel::illfavoriter1Click);
-    connect(Artikelnswww1, &QAction::triggered, this, &FoodPickerPanel::Artikelnswww1Click);
-    connect(tabort, &QAction::triggered, this, &FoodPickerPanel::tabortClick);
-    connect(PopupMenu1, &QMenu::aboutToShow, this, &FoodPickerPanel::PopupMenu1Popup);
-    connect(ListBoxLivs, &QListView::customContextMenuRequested, this,
-            &FoodPickerPanel::ListBoxLivsContextPopup);
+    connect(m_foodListView, &QListView::clicked, this, &FoodPickerPanel::foodListClicked);
+    connect(m_addFavouriteAction, &QAction::triggered, this, &FoodPickerPanel::addToFavourites);
+    connect(m_openWebPageAction, &QAction::triggered, this, &FoodPickerPanel::openArticleWebPage);
+    connect(m_removeFavouriteAction, &QAction::triggered, this,
+            &FoodPickerPanel::removeFromFavourites);
+    connect(m_foodMenu, &QMenu::aboutToShow, this, &FoodPickerPanel::prepareFoodMenu);
+    connect(m_foodListView, &QListView::customContextMenuRequested, this,
+            &FoodPickerPanel::openFoodMenu);
 }
 
 void FoodPickerPanel::fillGroups() {
-    ComboBoxSLVgrupp->clear();
-    ComboBoxSLVgrupp->addItems(m_state.catalogue.groupList);
+    m_groupFilter->clear();
+    m_groupFilter->addItems(m_state.catalogue.groupList);
 }
 
 void FoodPickerPanel::fillBrands() {
-    ComboBoxDabas->clear();
-    ComboBoxDabas->addItems(m_state.catalogue.brandList);
+    m_brandFilter->clear();
+    m_brandFilter->addItems(m_state.catalogue.brandList);
 }
 
 void FoodPickerPanel::showFoodList(FoodList list) {
@@ -191,11 +192,11 @@ const FoodList& FoodPickerPanel::foodList() const {
 }
 
 int FoodPickerPanel::currentRow() const {
-    return ListBoxLivs->currentIndex().row();
+    return m_foodListView->currentIndex().row();
 }
 
 void FoodPickerPanel::setCurrentRow(int row) {
-    ListBoxLivs->setCurrentIndex(m_foodModel->index(row));
+    m_foodListView->setCurrentIndex(m_foodModel->index(row));
 }
 
 int FoodPickerPanel::lineCount() const {
@@ -212,23 +213,23 @@ void FoodPickerPanel::FilterByGroup(const QString& group) {
         showFoodList(std::move(list));
 }
 
-void FoodPickerPanel::ComboBoxSLVgruppChange(int index) {
-    ComboBoxFabrikant->setCurrentIndex(0);
-    Edit1->clear();
-    FilterByGroup(ComboBoxSLVgrupp->itemText(index));
+void FoodPickerPanel::showChosenGroup(int index) {
+    m_manufacturerFilter->setCurrentIndex(0);
+    m_searchEdit->clear();
+    FilterByGroup(m_groupFilter->itemText(index));
     if (lineCount() > 0)
         setCurrentRow(0);
-    ListBoxLivs->setFocus();
+    m_foodListView->setFocus();
 }
 
 void FoodPickerPanel::startSearch(const QString& text) {
-    Edit1->setText(text);
-    Edit1->setFocus();
-    Timer1->start();
+    m_searchEdit->setText(text);
+    m_searchEdit->setFocus();
+    m_quickSearchTimer->start();
 }
 
 void FoodPickerPanel::focusSearch() {
-    Edit1->setFocus();
+    m_searchEdit->setFocus();
 }
 
 void FoodPickerPanel::chooseCurrent(int row, bool insert) {
@@ -238,15 +239,15 @@ void FoodPickerPanel::chooseCurrent(int row, bool insert) {
     Q_EMIT foodChosen(foodList().line(i), foodList().companion(i), row, insert);
 }
 
-int FoodPickerPanel::BuildFoodList(const QString& text) {
-    ComboBoxSLVgrupp->setCurrentIndex(0);
-    ComboBoxFabrikant->setCurrentIndex(0);
+int FoodPickerPanel::buildFoodList(const QString& text) {
+    m_groupFilter->setCurrentIndex(0);
+    m_manufacturerFilter->setCurrentIndex(0);
     FoodList list;
-    const int hits = FoodSearch::BuildFoodList(m_state.catalogue, text, CheckBoxDabas->isChecked(),
+    const int hits = FoodSearch::BuildFoodList(m_state.catalogue, text, m_dabasBox->isChecked(),
                                                &list, m_state.SearchRawMaterialsOnly);
     if (hits < 0)
         return 0;
-    ListShows = QStringLiteral("namn");
+    m_listShows = QStringLiteral("namn");
     showFoodList(std::move(list));
     return hits;
 }
@@ -264,23 +265,23 @@ void FoodPickerPanel::selectFirstFoodLine() {
     setCurrentRow(0);
 }
 
-void FoodPickerPanel::Timer1Timer() {
-    Timer1->stop();
-    BuildFoodList(Edit1->text());
+void FoodPickerPanel::runQuickSearch() {
+    m_quickSearchTimer->stop();
+    buildFoodList(m_searchEdit->text());
 }
 
-void FoodPickerPanel::Edit1Enter() {
-    const QString text = Edit1->text();
-    if (CheckBoxSnabbSok->isChecked()) {
+void FoodPickerPanel::searchOnEnter() {
+    const QString text = m_searchEdit->text();
+    if (m_quickSearchBox->isChecked()) {
         if (text.contains(QLatin1Char(':'))) {
-            Timer1->stop();
+            m_quickSearchTimer->stop();
             Q_EMIT clockRowTyped(text);
             return;
         }
-        if (Timer1->isActive()) // Enter before the quick search fired: search now
-            Timer1Timer();
+        if (m_quickSearchTimer->isActive()) // Enter before the quick search fired: search now
+            runQuickSearch();
         selectFirstFoodLine();
-        ListBoxLivs->setFocus();
+        m_foodListView->setFocus();
         return;
     }
     if (text.contains(QLatin1Char(':'))) {
@@ -293,20 +294,20 @@ void FoodPickerPanel::Edit1Enter() {
     }
     if (m_codeHandler && m_codeHandler(text))
         return;
-    const int hits = BuildFoodList(text);
-    LastSearch = text;
+    const int hits = buildFoodList(text);
+    m_lastSearch = text;
     selectFirstFoodLine();
-    ComboBoxDabas->setCurrentIndex(0);
-    ComboBoxFabrikant->setCurrentIndex(0);
+    m_brandFilter->setCurrentIndex(0);
+    m_manufacturerFilter->setCurrentIndex(0);
     if (hits > 0) {
-        ListBoxLivs->setFocus();
+        m_foodListView->setFocus();
     } else {
-        Edit1->clear();
-        Edit1->setFocus();
+        m_searchEdit->clear();
+        m_searchEdit->setFocus();
     }
 }
 
-void FoodPickerPanel::namnsoekClick() {
+void FoodPickerPanel::searchForAskedWord() {
     const std::optional<QString> text =
         m_dialogs.inputText(this, QStringLiteral("Skriv ett ord att söka på (t.ex. soppa)"),
                             QStringLiteral("Sökord+ENTER"));
@@ -316,59 +317,59 @@ void FoodPickerPanel::namnsoekClick() {
         m_dialogs.message(this, kShortSearch);
         return;
     }
-    BuildFoodList(*text);
-    LastSearch = *text;
+    buildFoodList(*text);
+    m_lastSearch = *text;
     selectFirstFoodLine();
-    ComboBoxDabas->setCurrentIndex(0);
-    ComboBoxFabrikant->setCurrentIndex(0);
-    ListBoxLivs->setFocus();
+    m_brandFilter->setCurrentIndex(0);
+    m_manufacturerFilter->setCurrentIndex(0);
+    m_foodListView->setFocus();
 }
 
-void FoodPickerPanel::FilterByManufacturer(const QString& fragment) {
+void FoodPickerPanel::filterByManufacturer(const QString& fragment) {
     FoodList list;
     if (FoodSearch::FilterByManufacturer(m_state.catalogue, fragment, &list)) {
-        ListShows = QStringLiteral("fabrikant");
+        m_listShows = QStringLiteral("fabrikant");
         showFoodList(std::move(list));
     }
 }
 
-void FoodPickerPanel::ComboBoxFabrikantChange(int index) {
-    ComboBoxDabas->setCurrentIndex(0);
-    ComboBoxSLVgrupp->setCurrentIndex(0);
-    FilterByManufacturer(ComboBoxFabrikant->itemData(index).toString());
+void FoodPickerPanel::showChosenManufacturer(int index) {
+    m_brandFilter->setCurrentIndex(0);
+    m_groupFilter->setCurrentIndex(0);
+    filterByManufacturer(m_manufacturerFilter->itemData(index).toString());
     if (lineCount() > 0)
         setCurrentRow(0);
-    ListBoxLivs->setFocus();
+    m_foodListView->setFocus();
 }
 
-void FoodPickerPanel::CheckBoxDabasClick() {
+void FoodPickerPanel::toggleDabas() {
     m_dialogs.message(this, QStringLiteral("OBS! Dabas-produkter är ofta ofullständigt deklarerade "
                                            "och produkter kan utgå i kommande uppdateringar"));
     if (m_state.catalogue.DabasLoaded) {
-        ComboBoxDabas->setVisible(!ComboBoxDabas->isVisible());
+        m_brandFilter->setVisible(!m_brandFilter->isVisible());
     } else {
-        TimerDabasInlasning->start();
+        m_dabasLoadTimer->start();
         Q_EMIT dabasLoading(true);
     }
-    BuildFoodList(LastSearch);
+    buildFoodList(m_lastSearch);
 }
 
-void FoodPickerPanel::TimerDabasInlasningTimer() {
-    TimerDabasInlasning->stop();
+void FoodPickerPanel::loadDabas() {
+    m_dabasLoadTimer->stop();
     QString error;
     if (!m_state.catalogue.LoadDabas(m_state.dabas, &error))
         m_dialogs.message(this, error, Dialogs::Icon::Error);
     fillBrands();
-    ComboBoxDabas->show();
+    m_brandFilter->show();
     Q_EMIT dabasLoading(false);
 }
 
-void FoodPickerPanel::ComboBoxDabasChange(int index) {
-    BuildFoodList(QStringLiteral("/") + ComboBoxDabas->itemText(index));
+void FoodPickerPanel::showChosenBrand(int index) {
+    buildFoodList(QStringLiteral("/") + m_brandFilter->itemText(index));
     selectFirstFoodLine();
-    ComboBoxSLVgrupp->setCurrentIndex(0);
-    ComboBoxFabrikant->setCurrentIndex(0);
-    ListBoxLivs->setFocus();
+    m_groupFilter->setCurrentIndex(0);
+    m_manufacturerFilter->setCurrentIndex(0);
+    m_foodListView->setFocus();
 }
 
 void FoodPickerPanel::showPickList(const PickList& list) {
@@ -378,39 +379,39 @@ void FoodPickerPanel::showPickList(const PickList& list) {
     showFoodList(std::move(shown));
     if (lineCount() > 0)
         setCurrentRow(0);
-    ListBoxLivs->setFocus();
+    m_foodListView->setFocus();
 }
 
-void FoodPickerPanel::ButtonFavoriterClick() {
-    ListShows = QStringLiteral("favorit");
+void FoodPickerPanel::showFavourites() {
+    m_listShows = QStringLiteral("favorit");
     showPickList(m_state.Favourites);
 }
 
-void FoodPickerPanel::ButtonSenasteClick() {
+void FoodPickerPanel::showRecentFoods() {
     showPickList(m_state.RecentFoods);
 }
 
-void FoodPickerPanel::ListBoxLivsContextPopup(const QPoint& pos) {
-    const QModelIndex index = ListBoxLivs->indexAt(pos);
-    PopupIndex = index.isValid() ? index.row() : -1;
-    PopupCode.clear();
-    if (PopupIndex >= 0 && PopupIndex < foodList().size())
-        PopupCode = FoodSearch::codeOfCompanion(foodList().companion(PopupIndex));
-    PopupMenu1->popup(ListBoxLivs->viewport()->mapToGlobal(pos));
+void FoodPickerPanel::openFoodMenu(const QPoint& pos) {
+    const QModelIndex index = m_foodListView->indexAt(pos);
+    m_popupIndex = index.isValid() ? index.row() : -1;
+    m_popupCode.clear();
+    if (m_popupIndex >= 0 && m_popupIndex < foodList().size())
+        m_popupCode = FoodSearch::codeOfCompanion(foodList().companion(m_popupIndex));
+    m_foodMenu->popup(m_foodListView->viewport()->mapToGlobal(pos));
 }
 
-void FoodPickerPanel::PopupMenu1Popup() {
-    tabort->setVisible(ListShows == QLatin1String("favorit"));
+void FoodPickerPanel::prepareFoodMenu() {
+    m_removeFavouriteAction->setVisible(m_listShows == QLatin1String("favorit"));
 }
 
-void FoodPickerPanel::illfavoriter1Click() {
-    if (PopupIndex < 0 || PopupIndex >= foodList().size() || PopupCode.isEmpty())
+void FoodPickerPanel::addToFavourites() {
+    if (m_popupIndex < 0 || m_popupIndex >= foodList().size() || m_popupCode.isEmpty())
         return;
-    m_state.Favourites.add(foodList().line(PopupIndex), foodList().companion(PopupIndex));
+    m_state.Favourites.add(foodList().line(m_popupIndex), foodList().companion(m_popupIndex));
 }
 
-void FoodPickerPanel::Artikelnswww1Click() {
-    const QString url = FoodSearch::articleUrl(PopupCode, m_state.fabrikant, m_state.DabasHost);
+void FoodPickerPanel::openArticleWebPage() {
+    const QString url = FoodSearch::articleUrl(m_popupCode, m_state.fabrikant, m_state.DabasHost);
     if (url.isEmpty()) {
         m_dialogs.message(this, QStringLiteral("Artikeln har ingen webbadress som kan öppnas."));
         return;
@@ -418,24 +419,24 @@ void FoodPickerPanel::Artikelnswww1Click() {
     QDesktopServices::openUrl(QUrl(url));
 }
 
-void FoodPickerPanel::tabortClick() {
+void FoodPickerPanel::removeFromFavourites() {
     // The list may show something else by now: the favourite is found by its code, never by
     // where it stood.
-    if (ListShows != QLatin1String("favorit") || PopupCode.isEmpty())
+    if (m_listShows != QLatin1String("favorit") || m_popupCode.isEmpty())
         return;
     const QStringList& companions = m_state.Favourites.companions();
     for (int i = 0; i < companions.size(); ++i) {
-        if (FoodSearch::codeOfCompanion(companions.at(i)) == PopupCode) {
+        if (FoodSearch::codeOfCompanion(companions.at(i)) == m_popupCode) {
             m_state.Favourites.removeAt(i);
             break;
         }
     }
-    ButtonFavoriterClick();
+    showFavourites();
 }
 
 void FoodPickerPanel::loadPickLists() {
     m_state.Favourites.read(QDir(m_state.ProgramDir).filePath(QStringLiteral("favoriter.txt")));
-    ListShows = QStringLiteral("senaste");
+    m_listShows = QStringLiteral("senaste");
     m_state.RecentFoods.read(m_state.dataPath(QStringLiteral("senaste.txt")));
 }
 

@@ -47,7 +47,8 @@ public:
     void focusSearch();
     // Chooses the selected food: row 0 is the first empty row of the meal.
     void chooseCurrent(int row, bool insert);
-    void namnsoekClick();
+    // "Sök på namn": asks for a word and lists the foods it finds.
+    void searchForAskedWord();
     void clearFoodList();
 
     // favoriter.txt and senaste.txt: read at start, the favourites written back on exit.
@@ -56,10 +57,10 @@ public:
 
     const FoodList& foodList() const;
     // What the list shows: "senaste", "namn", "fabrikant" or "favorit".
-    const QString& listShows() const { return ListShows; }
-    const QString& lastSearch() const { return LastSearch; }
+    const QString& listShows() const { return m_listShows; }
+    const QString& lastSearch() const { return m_lastSearch; }
     // The code of the food the pop-up menu was last opened on.
-    const QString& popupCode() const { return PopupCode; }
+    const QString& popupCode() const { return m_popupCode; }
 
 Q_SIGNALS:
     void foodChosen(const QString& name, const QString& companion, int row, bool insert);
@@ -79,50 +80,50 @@ private:
     int currentRow() const;
     void setCurrentRow(int row);
     int lineCount() const;
-    int BuildFoodList(const QString& text);
+    int buildFoodList(const QString& text);
     void selectFirstFoodLine();
-    void Edit1Enter();
-    void Timer1Timer();
-    void FilterByManufacturer(const QString& fragment);
-    void ComboBoxSLVgruppChange(int index);
-    void ComboBoxFabrikantChange(int index);
-    void CheckBoxDabasClick();
-    void ComboBoxDabasChange(int index);
-    void TimerDabasInlasningTimer();
-    void ButtonFavoriterClick();
-    void ButtonSenasteClick();
-    void ListBoxLivsContextPopup(const QPoint& pos);
-    void PopupMenu1Popup();
-    void illfavoriter1Click();
-    void Artikelnswww1Click();
-    void tabortClick();
+    void searchOnEnter();
+    void runQuickSearch();
+    void filterByManufacturer(const QString& fragment);
+    void showChosenGroup(int index);
+    void showChosenManufacturer(int index);
+    void toggleDabas();
+    void showChosenBrand(int index);
+    void loadDabas();
+    void showFavourites();
+    void showRecentFoods();
+    void openFoodMenu(const QPoint& pos);
+    void prepareFoodMenu();
+    void addToFavourites();
+    void openArticleWebPage();
+    void removeFromFavourites();
 
     AppState& m_state;
     Dialogs& m_dialogs;
     CodeHandler m_codeHandler;
-    QString ListShows = QStringLiteral("senaste");
-    QString LastSearch;
-    int PopupIndex = -1;
-    QString PopupCode;
+    QString m_listShows = QStringLiteral("senaste");
+    QString m_lastSearch;
+    int m_popupIndex = -1;
+    QString m_popupCode;
 
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QComboBox* ComboBoxSLVgrupp = nullptr;
-    QListView* ListBoxLivs = nullptr;
+    QLineEdit* m_searchEdit = nullptr;
+    QPushButton* m_addFoodButton = nullptr;
+    QComboBox* m_groupFilter = nullptr;
+    QListView* m_foodListView = nullptr;
     FoodListModel* m_foodModel = nullptr;
-    QCheckBox* CheckBoxDabas = nullptr;
-    QCheckBox* CheckBoxSnabbSok = nullptr;
-    QComboBox* ComboBoxDabas = nullptr;
-    QComboBox* ComboBoxFabrikant = nullptr;
-    QPushButton* ButtonFavoriter = nullptr;
-    QPushButton* ButtonSenaste = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* TimerDabasInlasning = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Visanringenper100g1 = nullptr;
-    QAction* illfavoriter1 = nullptr;
-    QAction* Artikelnswww1 = nullptr;
-    QAction* tabort = nullptr;
+    QCheckBox* m_dabasBox = nullptr;
+    QCheckBox* m_quickSearchBox = nullptr;
+    QComboBox* m_brandFilter = nullptr;
+    QComboBox* m_manufacturerFilter = nullptr;
+    QPushButton* m_favouritesButton = nullptr;
+    QPushButton* m_recentButton = nullptr;
+    QTimer* m_quickSearchTimer = nullptr;
+    QTimer* m_dabasLoadTimer = nullptr;
+    QMenu* m_foodMenu = nullptr;
+    QAction* m_showPer100gAction = nullptr;
+    QAction* m_addFavouriteAction = nullptr;
+    QAction* m_openWebPageAction = nullptr;
+    QAction* m_removeFavouriteAction = nullptr;
 };
 
 } // namespace vexamat

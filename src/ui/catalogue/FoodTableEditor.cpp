@@ -58,69 +58,69 @@ FoodTableEditor::FoodTableEditor(AppState& state, MainWindowUpdates& mainWindow,
     m_buttonRow = new QHBoxLayout;
     layout->addLayout(m_buttonRow);
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("Nummerordning"));
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setText(QStringLiteral("Alfabetisk ordning"));
+    m_codeOrderButton = new QToolButton(this);
+    m_codeOrderButton->setObjectName(QStringLiteral("codeOrderButton"));
+    m_codeOrderButton->setText(QStringLiteral("Nummerordning"));
+    m_nameOrderButton = new QToolButton(this);
+    m_nameOrderButton->setObjectName(QStringLiteral("nameOrderButton"));
+    m_nameOrderButton->setText(QStringLiteral("Alfabetisk ordning"));
     auto* order = new QButtonGroup(this);
-    for (QToolButton* b : {SpeedButton1, SpeedButton2}) {
+    for (QToolButton* b : {m_codeOrderButton, m_nameOrderButton}) {
         b->setCheckable(true);
         order->addButton(b);
         m_buttonRow->addWidget(b);
     }
-    SpeedButton1->setChecked(true);
-    connect(SpeedButton1, &QToolButton::clicked, this, &FoodTableEditor::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &FoodTableEditor::SpeedButton2Click);
+    m_codeOrderButton->setChecked(true);
+    connect(m_codeOrderButton, &QToolButton::clicked, this, &FoodTableEditor::sortByCode);
+    connect(m_nameOrderButton, &QToolButton::clicked, this, &FoodTableEditor::sortByName);
 
-    Button1 = new QPushButton(m_setup.unlockCaption, this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    m_buttonRow->addWidget(Button1);
-    connect(Button1, &QPushButton::clicked, this, &FoodTableEditor::Button1Click);
+    m_unlockButton = new QPushButton(m_setup.unlockCaption, this);
+    m_unlockButton->setObjectName(QStringLiteral("unlockButton"));
+    m_buttonRow->addWidget(m_unlockButton);
+    connect(m_unlockButton, &QPushButton::clicked, this, &FoodTableEditor::unlockForEditing);
     m_buttonRow->addStretch();
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(m_setup.memoLines.join(QLatin1Char('\n')));
-    Memo1->setMaximumHeight(90);
-    Memo1->hide();
-    layout->addWidget(Memo1);
+    m_editingHint = new QPlainTextEdit(this);
+    m_editingHint->setObjectName(QStringLiteral("editingHint"));
+    m_editingHint->setReadOnly(true);
+    m_editingHint->setPlainText(m_setup.hintLines.join(QLatin1Char('\n')));
+    m_editingHint->setMaximumHeight(90);
+    m_editingHint->hide();
+    layout->addWidget(m_editingHint);
 
-    DBISAMTable1 = new FoodTableModel(this, m_state.database.db());
-    DBISAMTable1->setObjectName(QStringLiteral("DBISAMTable1"));
-    DBISAMTable1->setTable(m_setup.table);
-    connect(DBISAMTable1, &FoodTableModel::storeFailed, this, [this](const QString& message) {
+    m_tableModel = new FoodTableModel(this, m_state.database.db());
+    m_tableModel->setObjectName(QStringLiteral("tableModel"));
+    m_tableModel->setTable(m_setup.table);
+    connect(m_tableModel, &FoodTableModel::storeFailed, this, [this](const QString& message) {
         m_dialogs.message(this, message, Dialogs::Icon::Error);
     });
     m_sorted = new FoodTableSortModel(this);
-    m_sorted->setSourceModel(DBISAMTable1);
+    m_sorted->setSourceModel(m_tableModel);
 
-    DBISAMDBGrid1 = new QTableView(this);
-    DBISAMDBGrid1->setObjectName(QStringLiteral("DBISAMDBGrid1"));
-    DBISAMDBGrid1->setModel(m_sorted);
-    DBISAMDBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBISAMDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBISAMDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBISAMDBGrid1->verticalHeader()->setDefaultSectionSize(22);
-    DBISAMDBGrid1->installEventFilter(this);
+    m_foodGrid = new QTableView(this);
+    m_foodGrid->setObjectName(QStringLiteral("foodGrid"));
+    m_foodGrid->setModel(m_sorted);
+    m_foodGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_foodGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_foodGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_foodGrid->verticalHeader()->setDefaultSectionSize(22);
+    m_foodGrid->installEventFilter(this);
     m_delegate = new FoodGridDelegate(m_dialogs, this, TableSchema::fields(m_setup.table));
-    DBISAMDBGrid1->setItemDelegate(m_delegate);
-    layout->addWidget(DBISAMDBGrid1, 1);
+    m_foodGrid->setItemDelegate(m_delegate);
+    layout->addWidget(m_foodGrid, 1);
     // The headings are set when the table is first shown: sizing 90 headings for each of
     // the four editors is a tenth of the program's start.
 }
 
 FoodTableEditor::~FoodTableEditor() {
     // The program ending with the window open keeps a changed row too; no message then.
-    DBISAMTable1->blockSignals(true);
-    DBISAMTable1->submit();
+    m_tableModel->blockSignals(true);
+    m_tableModel->submit();
 }
 
 void FoodTableEditor::insertAboveGrid(QWidget* widget) {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    layout->insertWidget(layout->indexOf(DBISAMDBGrid1), widget);
+    layout->insertWidget(layout->indexOf(m_foodGrid), widget);
 }
 
 void FoodTableEditor::setUpColumns() {
@@ -131,13 +131,13 @@ void FoodTableEditor::setUpColumns() {
         if (pos >= TableSchema::kFirstNutrientPosition && nutrientNo <= 86 &&
             !m_state.names.NutrientLabel[nutrientNo].isEmpty())
             label = m_state.names.NutrientLabel[nutrientNo];
-        DBISAMTable1->setHeaderData(pos, Qt::Horizontal, label);
+        m_tableModel->setHeaderData(pos, Qt::Horizontal, label);
     }
     const QList<Column>& first = m_setup.productColumns ? kProductColumns : kFoodColumns;
-    QHeaderView* header = DBISAMDBGrid1->horizontalHeader();
+    QHeaderView* header = m_foodGrid->horizontalHeader();
     for (int i = 0; i < first.size(); ++i) {
         const Column& c = first.at(i);
-        DBISAMTable1->setHeaderData(c.position, Qt::Horizontal, QString::fromUtf8(c.label));
+        m_tableModel->setHeaderData(c.position, Qt::Horizontal, QString::fromUtf8(c.label));
         m_delegate->setDecimals(c.position, c.decimals);
         header->moveSection(header->visualIndex(c.position), i);
     }
@@ -147,12 +147,12 @@ void FoodTableEditor::ensureLoaded() {
     if (m_loaded)
         return;
     m_loaded = true;
-    DBISAMTable1->selectAll();
+    m_tableModel->selectAll();
     setUpColumns();
     sortBy(m_sortColumn);
-    DBISAMDBGrid1->horizontalHeader()->setDefaultSectionSize(72);
-    DBISAMDBGrid1->setColumnWidth(0, m_setup.productColumns ? 170 : 80);
-    DBISAMDBGrid1->setColumnWidth(1, 280);
+    m_foodGrid->horizontalHeader()->setDefaultSectionSize(72);
+    m_foodGrid->setColumnWidth(0, m_setup.productColumns ? 170 : 80);
+    m_foodGrid->setColumnWidth(1, 280);
 }
 
 void FoodTableEditor::sortBy(int column) {
@@ -162,74 +162,74 @@ void FoodTableEditor::sortBy(int column) {
     storeEdits();
     m_sorted->sort(column, Qt::AscendingOrder);
     const QModelIndex first = m_sorted->index(0, column);
-    DBISAMDBGrid1->setCurrentIndex(first);
-    DBISAMDBGrid1->scrollToTop();
+    m_foodGrid->setCurrentIndex(first);
+    m_foodGrid->scrollToTop();
 }
 
-void FoodTableEditor::SpeedButton1Click() {
-    SpeedButton1->setChecked(true);
+void FoodTableEditor::sortByCode() {
+    m_codeOrderButton->setChecked(true);
     sortBy(0);
 }
 
-void FoodTableEditor::SpeedButton2Click() {
-    SpeedButton2->setChecked(true);
+void FoodTableEditor::sortByName() {
+    m_nameOrderButton->setChecked(true);
     sortBy(1);
 }
 
 void FoodTableEditor::refresh() {
     if (!m_loaded)
         return;
-    DBISAMTable1->selectAll();
+    m_tableModel->selectAll();
     m_sorted->sort(m_sortColumn, Qt::AscendingOrder);
 }
 
 bool FoodTableEditor::storeEdits() {
     // An open cell editor hands its text over first (closed ones linger until deleted).
     const auto editors =
-        DBISAMDBGrid1->viewport()->findChildren<QLineEdit*>(QStringLiteral("cellEditor"));
+        m_foodGrid->viewport()->findChildren<QLineEdit*>(QStringLiteral("cellEditor"));
     for (QLineEdit* editor : editors) {
         if (!editor->isHidden()) {
             Q_EMIT m_delegate->commitData(editor);
             Q_EMIT m_delegate->closeEditor(editor);
         }
     }
-    return DBISAMTable1->submit();
+    return m_tableModel->submit();
 }
 
 bool FoodTableEditor::isLocked() const {
-    return DBISAMTable1->isLocked();
+    return m_tableModel->isLocked();
 }
 
-void FoodTableEditor::Button1Click() {
+void FoodTableEditor::unlockForEditing() {
     const QString expected =
         m_setup.configuredPassword ? m_state.AdminPassword : AdminPassword::kDefault;
     if (!AdminPasswordPrompt::AskAdminPassword(m_dialogs, this, expected))
         return;
-    DBISAMTable1->setLocked(false);
-    DBISAMDBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                   QAbstractItemView::EditKeyPressed |
-                                   QAbstractItemView::AnyKeyPressed);
-    Memo1->show();
-    DBISAMDBGrid1->setToolTip(QStringLiteral("Insert lägger till ett livsmedel."));
+    m_tableModel->setLocked(false);
+    m_foodGrid->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
+    m_editingHint->show();
+    m_foodGrid->setToolTip(QStringLiteral("Insert lägger till ett livsmedel."));
     unlocked();
 }
 
 QString FoodTableEditor::currentCode() const {
-    const QModelIndex current = DBISAMDBGrid1->currentIndex();
+    const QModelIndex current = m_foodGrid->currentIndex();
     return current.isValid() ? current.siblingAtColumn(0).data(Qt::EditRole).toString() : QString();
 }
 
 QString FoodTableEditor::currentName() const {
-    const QModelIndex current = DBISAMDBGrid1->currentIndex();
+    const QModelIndex current = m_foodGrid->currentIndex();
     return current.isValid() ? current.siblingAtColumn(1).data(Qt::EditRole).toString() : QString();
 }
 
-void FoodTableEditor::DBISAMDBGrid1KeyPress() {
+void FoodTableEditor::explainHowToUnlock() {
     m_dialogs.message(this, m_setup.lockedMessage);
 }
 
 void FoodTableEditor::deleteCurrent() {
-    const QModelIndex current = DBISAMDBGrid1->currentIndex();
+    const QModelIndex current = m_foodGrid->currentIndex();
     if (!current.isValid())
         return;
     const QString name = currentName();
@@ -238,17 +238,17 @@ void FoodTableEditor::deleteCurrent() {
         return;
     storeEdits();
     const int row = m_sorted->mapToSource(current).row();
-    if (!DBISAMTable1->removeRow(row)) {
+    if (!m_tableModel->removeRow(row)) {
         m_dialogs.message(this,
                           QStringLiteral("%1 kunde inte tas bort: %2")
-                              .arg(name, DBISAMTable1->lastError().text()),
+                              .arg(name, m_tableModel->lastError().text()),
                           Dialogs::Icon::Error);
     }
     const int visibleRow = current.row();
     refresh();
     const int rows = m_sorted->rowCount();
     if (rows > 0)
-        DBISAMDBGrid1->setCurrentIndex(
+        m_foodGrid->setCurrentIndex(
             m_sorted->index(std::min(visibleRow, rows - 1), current.column()));
 }
 
@@ -277,22 +277,22 @@ void FoodTableEditor::addFood() {
     // The new food's name is typed next.
     for (int row = 0; row < m_sorted->rowCount(); ++row) {
         if (m_sorted->index(row, 0).data(Qt::EditRole).toString() == code->trimmed()) {
-            DBISAMDBGrid1->setCurrentIndex(m_sorted->index(row, 1));
-            DBISAMDBGrid1->scrollTo(DBISAMDBGrid1->currentIndex());
+            m_foodGrid->setCurrentIndex(m_sorted->index(row, 1));
+            m_foodGrid->scrollTo(m_foodGrid->currentIndex());
             break;
         }
     }
 }
 
 bool FoodTableEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DBISAMDBGrid1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_foodGrid && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool ctrlDelete =
             key->key() == Qt::Key_Delete && key->modifiers().testFlag(Qt::ControlModifier);
         const bool typing = !key->text().isEmpty() && key->key() != Qt::Key_Tab &&
                             key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Escape;
         if (isLocked() && (typing || ctrlDelete)) {
-            DBISAMDBGrid1KeyPress();
+            explainHowToUnlock();
             return true;
         }
         if (!isLocked() && ctrlDelete) {

@@ -22,9 +22,9 @@ struct FoodTableEditorSetup {
     QString objectName;
     QString table;
     QString caption;
-    QString unlockCaption;   // Button1
+    QString unlockCaption;   // on the unlock button
     bool configuredPassword; // the configured password, else the fixed default
-    QStringList memoLines;   // Memo1, shown after unlocking
+    QStringList hintLines;   // shown after unlocking
     QString lockedMessage;   // a key pressed in the locked grid
     bool productColumns;     // dabas labels and formats
 };
@@ -39,9 +39,6 @@ public:
                     FoodTableEditorSetup setup);
     ~FoodTableEditor() override;
 
-    void SpeedButton1Click(); // "Nummerordning"
-    void SpeedButton2Click(); // "Alfabetisk ordning"
-    void Button1Click();      // unlock
     bool isLocked() const;
     // Reads the table again (after another window changed it), in the current order.
     void refresh();
@@ -50,13 +47,6 @@ public:
     // The code and name of the food in the grid's current row; empty when none.
     QString currentCode() const;
     QString currentName() const;
-
-    FoodTableModel* DBISAMTable1 = nullptr;
-    QTableView* DBISAMDBGrid1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
 
 protected:
     // Called after a successful unlock, for the window's own extras.
@@ -72,11 +62,21 @@ private:
     void ensureLoaded();
     void sortBy(int column);
     void setUpColumns();
-    void DBISAMDBGrid1KeyPress();
+    void sortByCode(); // "Nummerordning"
+    void sortByName(); // "Alfabetisk ordning"
+    // After the administrator password the grid can be edited.
+    void unlockForEditing();
+    void explainHowToUnlock();
     void deleteCurrent();
     void addFood();
 
     FoodTableEditorSetup m_setup;
+    FoodTableModel* m_tableModel = nullptr;
+    QTableView* m_foodGrid = nullptr;
+    QToolButton* m_codeOrderButton = nullptr;
+    QToolButton* m_nameOrderButton = nullptr;
+    QPushButton* m_unlockButton = nullptr;
+    QPlainTextEdit* m_editingHint = nullptr;
     FoodTableSortModel* m_sorted = nullptr;
     FoodGridDelegate* m_delegate = nullptr;
     QHBoxLayout* m_buttonRow = nullptr;

@@ -25,20 +25,20 @@ OwnFoodsTableWindow::OwnFoodsTableWindow(AppState& state, MainWindowUpdates& mai
            QStringLiteral("För kunna skriva i tabellen måste du först klicka på knappen Ändra i "
                           "egnatabellen."),
            false}) {
-    ButtonKlar = new QPushButton(QStringLiteral("Klar"), this);
-    ButtonKlar->setObjectName(QStringLiteral("ButtonKlar"));
-    ButtonKlar->hide();
-    buttonRow()->insertWidget(3, ButtonKlar);
-    connect(ButtonKlar, &QPushButton::clicked, this, &OwnFoodsTableWindow::ButtonKlarClick);
+    m_doneButton = new QPushButton(QStringLiteral("Klar"), this);
+    m_doneButton->setObjectName(QStringLiteral("doneButton"));
+    m_doneButton->hide();
+    buttonRow()->insertWidget(3, m_doneButton);
+    connect(m_doneButton, &QPushButton::clicked, this, &OwnFoodsTableWindow::applyToFoodSearch);
     // A food copied here from the Food Agency's table shows at once.
     connect(&m_state.events, &StateEvents::ownFoodsChanged, this, &OwnFoodsTableWindow::refresh);
 }
 
 void OwnFoodsTableWindow::unlocked() {
-    ButtonKlar->show();
+    m_doneButton->show();
 }
 
-void OwnFoodsTableWindow::ButtonKlarClick() {
+void OwnFoodsTableWindow::applyToFoodSearch() {
     // The row being edited counts too.
     storeEdits();
     m_state.catalogue.loadEgna(m_state.egna);

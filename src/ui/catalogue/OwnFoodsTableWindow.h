@@ -14,12 +14,14 @@ public:
 
     OwnFoodsTableWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
 
-    void ButtonKlarClick();
-
-    QPushButton* ButtonKlar = nullptr;
-
 protected:
     void unlocked() override;
+
+private:
+    // "Klar": the edited own foods reach the food search.
+    void applyToFoodSearch();
+
+    QPushButton* m_doneButton = nullptr;
 };
 
 } // namespace vexamat

@@ -30,60 +30,60 @@ CarbCountingWindow::CarbCountingWindow(AppState& state, MainWindowUpdates& mainW
     setWindowTitle(QStringLiteral("Beräkning av Insulindos enligt kolhydratmetoden."));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
 
-    StringGrid1 = new QTableWidget(kRows, 4, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Måltid"), QStringLiteral("Kolh. g"),
-                                            QStringLiteral("Kolhydratkvot"),
-                                            QStringLiteral("Insulindos")});
-    StringGrid1->verticalHeader()->hide();
+    m_doseGrid = new QTableWidget(kRows, 4, this);
+    m_doseGrid->setObjectName(QStringLiteral("doseGrid"));
+    m_doseGrid->setHorizontalHeaderLabels({QStringLiteral("Måltid"), QStringLiteral("Kolh. g"),
+                                           QStringLiteral("Kolhydratkvot"),
+                                           QStringLiteral("Insulindos")});
+    m_doseGrid->verticalHeader()->hide();
     const int widths[] = {90, 60, 110, 80};
     for (int c = 0; c < 4; ++c)
-        StringGrid1->setColumnWidth(c, widths[c]);
+        m_doseGrid->setColumnWidth(c, widths[c]);
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < 4; ++c) {
             auto* item = new QTableWidgetItem;
             if (c != kRatioColumn)
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            StringGrid1->setItem(r, c, item);
+            m_doseGrid->setItem(r, c, item);
         }
-        StringGrid1->item(r, 0)->setText(r < kRows - 1 ? MealName(r)
-                                                       : QStringLiteral("Hela dagen"));
+        m_doseGrid->item(r, 0)->setText(r < kRows - 1 ? MealName(r) : QStringLiteral("Hela dagen"));
     }
-    NumberBox::guard(StringGrid1, m_dialogs);
-    connect(StringGrid1, &QTableWidget::itemChanged, this,
-            &CarbCountingWindow::StringGrid1SetEditText);
+    NumberBox::guard(m_doseGrid, m_dialogs);
+    connect(m_doseGrid, &QTableWidget::itemChanged, this, &CarbCountingWindow::storeEditedRatio);
 
-    Memo1 = new QPlainTextEdit(QStringLiteral("Om kolhydratkvoten är 1:10 skriver du 10 i "
-                                              "kolumnen \nkolhydratkvot, om den är 1:5 skriver du "
-                                              "5 osv."),
-                               this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(Memo1->fontMetrics().lineSpacing() * 3 + 12);
-    Label1 = new QLabel(QStringLiteral("Utskrift: Håll nere ALT och tryck på PrtScr-tangenten, "
-                                       "Starta sedan t.ex. Word och klistra in."),
-                        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Button1 = new QPushButton(QStringLiteral("Beräkna insulindosen"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->hide();
-    connect(Button1, &QPushButton::clicked, this, &CarbCountingWindow::count);
+    m_ratioHint =
+        new QPlainTextEdit(QStringLiteral("Om kolhydratkvoten är 1:10 skriver du 10 i "
+                                          "kolumnen \nkolhydratkvot, om den är 1:5 skriver du "
+                                          "5 osv."),
+                           this);
+    m_ratioHint->setObjectName(QStringLiteral("ratioHint"));
+    m_ratioHint->setReadOnly(true);
+    m_ratioHint->setMaximumHeight(m_ratioHint->fontMetrics().lineSpacing() * 3 + 12);
+    m_printHint =
+        new QLabel(QStringLiteral("Utskrift: Håll nere ALT och tryck på PrtScr-tangenten, "
+                                  "Starta sedan t.ex. Word och klistra in."),
+                   this);
+    m_printHint->setObjectName(QStringLiteral("printHint"));
+    m_printHint->setWordWrap(true);
+    m_countButton = new QPushButton(QStringLiteral("Beräkna insulindosen"), this);
+    m_countButton->setObjectName(QStringLiteral("countButton"));
+    m_countButton->hide();
+    connect(m_countButton, &QPushButton::clicked, this, &CarbCountingWindow::count);
 
-    Chart1 = new HorizontalBarChart(QString(), this);
-    Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setSingleColour(0x00FF00);
-    Chart1->setMinimumHeight(260);
-    Chart1->hide();
+    m_doseChart = new HorizontalBarChart(QString(), this);
+    m_doseChart->setObjectName(QStringLiteral("doseChart"));
+    m_doseChart->setSingleColour(0x00FF00);
+    m_doseChart->setMinimumHeight(260);
+    m_doseChart->hide();
 
     auto* layout = new QVBoxLayout(this);
-    StringGrid1->setMinimumHeight(StringGrid1->horizontalHeader()->sizeHint().height() +
-                                  kRows * StringGrid1->verticalHeader()->defaultSectionSize() + 4);
-    layout->addWidget(StringGrid1);
-    layout->addWidget(Memo1);
-    layout->addWidget(Label1);
-    layout->addWidget(Button1);
-    layout->addWidget(Chart1, 1);
+    m_doseGrid->setMinimumHeight(m_doseGrid->horizontalHeader()->sizeHint().height() +
+                                 kRows * m_doseGrid->verticalHeader()->defaultSectionSize() + 4);
+    layout->addWidget(m_doseGrid);
+    layout->addWidget(m_ratioHint);
+    layout->addWidget(m_printHint);
+    layout->addWidget(m_countButton);
+    layout->addWidget(m_doseChart, 1);
     resize(380, 640);
 }
 
@@ -107,8 +107,8 @@ void CarbCountingWindow::count() {
     QList<HorizontalBarChart::Bar> bars;
     for (int r = 0; r < kRows; ++r) {
         const auto set = [&](int column, const QString& text) {
-            if (StringGrid1->item(r, column)->text() != text)
-                StringGrid1->item(r, column)->setText(text);
+            if (m_doseGrid->item(r, column)->text() != text)
+                m_doseGrid->item(r, column)->setText(text);
         };
         set(1, rows[r].carbohydrates);
         set(kRatioColumn, m_state.carbohydrate.MealRatio[std::size_t(r)]);
@@ -116,11 +116,11 @@ void CarbCountingWindow::count() {
         bars << HorizontalBarChart::Bar{rows[r].barLabel, rows[r].doseValue};
     }
     m_loading = false;
-    Chart1->setBars(bars);
-    Chart1->setVisible(CarbohydrateCounting::hasDose(rows));
+    m_doseChart->setBars(bars);
+    m_doseChart->setVisible(CarbohydrateCounting::hasDose(rows));
 }
 
-void CarbCountingWindow::StringGrid1SetEditText(QTableWidgetItem* item) {
+void CarbCountingWindow::storeEditedRatio(QTableWidgetItem* item) {
     if (m_loading || item->column() != kRatioColumn)
         return;
     CarbohydrateSettings settings = m_state.carbohydrate;

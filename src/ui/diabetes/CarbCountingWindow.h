@@ -28,19 +28,19 @@ public:
     // Recounts the current day; returns at once while hidden.
     void refresh(const AppState& state) override;
 
-    QTableWidget* StringGrid1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    HorizontalBarChart* Chart1 = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void count();
-    void StringGrid1SetEditText(QTableWidgetItem* item);
+    // A typed ratio is kept with the registration and the doses counted anew.
+    void storeEditedRatio(QTableWidgetItem* item);
 
+    QTableWidget* m_doseGrid = nullptr;
+    QPlainTextEdit* m_ratioHint = nullptr;
+    QLabel* m_printHint = nullptr;
+    QPushButton* m_countButton = nullptr;
+    HorizontalBarChart* m_doseChart = nullptr;
     bool m_loading = false;
 };
 

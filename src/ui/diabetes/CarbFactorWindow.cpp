@@ -40,57 +40,59 @@ CarbFactorWindow::CarbFactorWindow(AppState& state, MainWindowUpdates& mainWindo
     setWindowTitle(QStringLiteral("Kolhydratfaktor"));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
 
-    StringGrid1 = new QTableWidget(CarbohydrateSettings::kHourRows, 2, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setHorizontalHeaderLabels(
+    m_factorGrid = new QTableWidget(CarbohydrateSettings::kHourRows, 2, this);
+    m_factorGrid->setObjectName(QStringLiteral("factorGrid"));
+    m_factorGrid->setHorizontalHeaderLabels(
         {QStringLiteral("Klockan"), QStringLiteral("Kolh.faktor")});
-    StringGrid1->verticalHeader()->hide();
+    m_factorGrid->verticalHeader()->hide();
     for (int h = 0; h < CarbohydrateSettings::kHourRows; ++h) {
         auto* hour = new QTableWidgetItem(QString::number(h));
         hour->setFlags(hour->flags() & ~Qt::ItemIsEditable);
-        StringGrid1->setItem(h, 0, hour);
-        StringGrid1->setItem(h, 1, new QTableWidgetItem);
+        m_factorGrid->setItem(h, 0, hour);
+        m_factorGrid->setItem(h, 1, new QTableWidgetItem);
     }
-    NumberBox::guard(StringGrid1, m_dialogs);
-    connect(StringGrid1, &QTableWidget::itemChanged, this,
-            &CarbFactorWindow::StringGrid1SetEditText);
+    NumberBox::guard(m_factorGrid, m_dialogs);
+    connect(m_factorGrid, &QTableWidget::itemChanged, this, &CarbFactorWindow::storeEditedFactor);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Fyll i underliggande rader automatiskt"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
+    m_fillLaterHoursBox =
+        new QCheckBox(QStringLiteral("Fyll i underliggande rader automatiskt"), this);
+    m_fillLaterHoursBox->setObjectName(QStringLiteral("fillLaterHoursBox"));
+    m_fillLaterHoursBox->setChecked(true);
 
-    Memo1 = memo(this, "Memo1",
-                 {QStringLiteral("Om kolhydratfaktorn"), QStringLiteral("är 1:10 skriver du 10 "),
-                  QStringLiteral("i kolumnen kolh.faktor, om "),
-                  QStringLiteral("den är 1:5 skriver du 5 osv.")});
-    Memo2 =
-        memo(this, "Memo2",
+    m_factorHint =
+        memo(this, "factorHint",
+             {QStringLiteral("Om kolhydratfaktorn"), QStringLiteral("är 1:10 skriver du 10 "),
+              QStringLiteral("i kolumnen kolh.faktor, om "),
+              QStringLiteral("den är 1:5 skriver du 5 osv.")});
+    m_ruleHint =
+        memo(this, "ruleHint",
              {QStringLiteral("Nedan kan du beräkna "), QStringLiteral("kolhydratfaktorn enligt "),
               QStringLiteral("500-metoden."), QStringLiteral("500 / dygnsdos insulin"), QString(),
               QStringLiteral("Ange täljaren (500 eller annat)"),
               QStringLiteral("och dygnsdos så beräknas"), QStringLiteral("kolhydratfaktorn.")});
-    Edit1 = edit(this, "Edit1", QStringLiteral("Täljare:"), true);
-    Edit2 = edit(this, "Edit2", QStringLiteral("Dygnsdos:"), true);
-    Edit3 = edit(this, "Edit3", QStringLiteral("Kolhydratfaktor"), true);
-    Edit500 = edit(this, "Edit500", QStringLiteral("500"), false);
-    EditDygnsdos = edit(this, "EditDygnsdos", QStringLiteral("60"), false);
-    Editkolhkvot = edit(this, "Editkolhkvot", QStringLiteral("   -"), true);
-    NumberBox::guard(Edit500, m_dialogs);
-    NumberBox::guard(EditDygnsdos, m_dialogs);
-    connect(Edit500, &QLineEdit::textChanged, this, &CarbFactorWindow::Edit500Change);
-    connect(EditDygnsdos, &QLineEdit::textChanged, this, &CarbFactorWindow::Edit500Change);
+    m_numeratorCaption = edit(this, "numeratorCaption", QStringLiteral("Täljare:"), true);
+    m_dailyDoseCaption = edit(this, "dailyDoseCaption", QStringLiteral("Dygnsdos:"), true);
+    m_estimatedFactorCaption =
+        edit(this, "estimatedFactorCaption", QStringLiteral("Kolhydratfaktor"), true);
+    m_numeratorEdit = edit(this, "numeratorEdit", QStringLiteral("500"), false);
+    m_dailyDoseEdit = edit(this, "dailyDoseEdit", QStringLiteral("60"), false);
+    m_estimatedFactorEdit = edit(this, "estimatedFactorEdit", QStringLiteral("   -"), true);
+    NumberBox::guard(m_numeratorEdit, m_dialogs);
+    NumberBox::guard(m_dailyDoseEdit, m_dialogs);
+    connect(m_numeratorEdit, &QLineEdit::textChanged, this, &CarbFactorWindow::estimateFactor);
+    connect(m_dailyDoseEdit, &QLineEdit::textChanged, this, &CarbFactorWindow::estimateFactor);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(StringGrid1, 0, 0, 6, 1);
-    layout->addWidget(CheckBox1, 6, 0);
-    layout->addWidget(Memo1, 0, 1, 1, 2);
-    layout->addWidget(Memo2, 1, 1, 1, 2);
-    layout->addWidget(Edit1, 2, 1);
-    layout->addWidget(Edit500, 2, 2);
-    layout->addWidget(Edit2, 3, 1);
-    layout->addWidget(EditDygnsdos, 3, 2);
-    layout->addWidget(Edit3, 4, 1);
-    layout->addWidget(Editkolhkvot, 4, 2);
+    layout->addWidget(m_factorGrid, 0, 0, 6, 1);
+    layout->addWidget(m_fillLaterHoursBox, 6, 0);
+    layout->addWidget(m_factorHint, 0, 1, 1, 2);
+    layout->addWidget(m_ruleHint, 1, 1, 1, 2);
+    layout->addWidget(m_numeratorCaption, 2, 1);
+    layout->addWidget(m_numeratorEdit, 2, 2);
+    layout->addWidget(m_dailyDoseCaption, 3, 1);
+    layout->addWidget(m_dailyDoseEdit, 3, 2);
+    layout->addWidget(m_estimatedFactorCaption, 4, 1);
+    layout->addWidget(m_estimatedFactorEdit, 4, 2);
     layout->setRowStretch(5, 1);
     resize(460, 560);
 }
@@ -110,19 +112,19 @@ void CarbFactorWindow::loadFactors() {
     m_loading = true;
     for (int h = 0; h < CarbohydrateSettings::kHourRows; ++h) {
         const QString& factor = m_state.carbohydrate.HourFactor[std::size_t(h)];
-        if (StringGrid1->item(h, 1)->text() != factor)
-            StringGrid1->item(h, 1)->setText(factor);
+        if (m_factorGrid->item(h, 1)->text() != factor)
+            m_factorGrid->item(h, 1)->setText(factor);
     }
     m_loading = false;
 }
 
-void CarbFactorWindow::StringGrid1SetEditText(QTableWidgetItem* item) {
+void CarbFactorWindow::storeEditedFactor(QTableWidgetItem* item) {
     if (m_loading || item->column() != 1)
         return;
     CarbohydrateSettings settings = m_state.carbohydrate;
     const int row = item->row();
     const QString text = item->text();
-    const int last = CheckBox1->isChecked() ? CarbohydrateSettings::kHourRows - 1 : row;
+    const int last = m_fillLaterHoursBox->isChecked() ? CarbohydrateSettings::kHourRows - 1 : row;
     for (int h = row; h <= last; ++h)
         settings.HourFactor[std::size_t(h)] = text;
     RegistrationSession session(m_state);
@@ -132,11 +134,11 @@ void CarbFactorWindow::StringGrid1SetEditText(QTableWidgetItem* item) {
         m_mainWindow.Recalculate();
 }
 
-void CarbFactorWindow::Edit500Change() {
+void CarbFactorWindow::estimateFactor() {
     const std::optional<double> factor =
-        CarbohydrateCounting::factorBy500Rule(Edit500->text(), EditDygnsdos->text());
+        CarbohydrateCounting::factorBy500Rule(m_numeratorEdit->text(), m_dailyDoseEdit->text());
     if (factor)
-        Editkolhkvot->setText(QLocale().toString(*factor, 'f', 1));
+        m_estimatedFactorEdit->setText(QLocale().toString(*factor, 'f', 1));
 }
 
 } // namespace vexamat

@@ -26,25 +26,26 @@ public:
     // Shows the factors of the registration; returns at once while hidden.
     void refresh(const AppState& state) override;
 
-    QTableWidget* StringGrid1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit500 = nullptr;
-    QLineEdit* EditDygnsdos = nullptr;
-    QLineEdit* Editkolhkvot = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void loadFactors();
-    void StringGrid1SetEditText(QTableWidgetItem* item);
-    void Edit500Change();
+    // A typed factor goes to its hour, and with the box checked to every later hour too.
+    void storeEditedFactor(QTableWidgetItem* item);
+    // The 500 rule: numerator / daily insulin dose.
+    void estimateFactor();
 
+    QTableWidget* m_factorGrid = nullptr;
+    QCheckBox* m_fillLaterHoursBox = nullptr;
+    QPlainTextEdit* m_factorHint = nullptr;
+    QPlainTextEdit* m_ruleHint = nullptr;
+    QLineEdit* m_numeratorCaption = nullptr;
+    QLineEdit* m_dailyDoseCaption = nullptr;
+    QLineEdit* m_estimatedFactorCaption = nullptr;
+    QLineEdit* m_numeratorEdit = nullptr;
+    QLineEdit* m_dailyDoseEdit = nullptr;
+    QLineEdit* m_estimatedFactorEdit = nullptr;
     bool m_loading = false;
 };
 

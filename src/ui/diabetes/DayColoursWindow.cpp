@@ -42,48 +42,53 @@ DayColoursWindow::DayColoursWindow(AppState& state, MainWindowUpdates& mainWindo
     resize(240, 420);
 
     auto* layout = new QHBoxLayout(this);
-    StringGrid1 = new QTableWidget(22, 1, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setShowGrid(false);
-    StringGrid1->setFocusPolicy(Qt::NoFocus);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(17);
-    StringGrid1->setFixedWidth(90);
+    m_dayColourTable = new QTableWidget(22, 1, this);
+    m_dayColourTable->setObjectName(QStringLiteral("dayColourTable"));
+    m_dayColourTable->horizontalHeader()->hide();
+    m_dayColourTable->verticalHeader()->hide();
+    m_dayColourTable->setShowGrid(false);
+    m_dayColourTable->setFocusPolicy(Qt::NoFocus);
+    m_dayColourTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_dayColourTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_dayColourTable->verticalHeader()->setDefaultSectionSize(17);
+    m_dayColourTable->setFixedWidth(90);
     for (int r = 0; r < 22; ++r) {
         auto* item = new QTableWidgetItem(r == 0 ? QStringLiteral("DAG-FÄRG")
                                                  : QStringLiteral("Dag %1").arg(r));
         item->setForeground(dayColour(colourIndex(r)));
-        StringGrid1->setItem(r, 0, item);
+        m_dayColourTable->setItem(r, 0, item);
     }
-    StringGrid1->setCurrentCell(21, 0);
-    layout->addWidget(StringGrid1);
+    m_dayColourTable->setCurrentCell(21, 0);
+    layout->addWidget(m_dayColourTable);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Visa"), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    auto* items = new QVBoxLayout(RadioGroup1);
-    RadioGroup1Items = new QButtonGroup(this);
+    m_mealGroup = new QGroupBox(QStringLiteral("Visa"), this);
+    m_mealGroup->setObjectName(QStringLiteral("mealGroup"));
+    auto* items = new QVBoxLayout(m_mealGroup);
+    m_mealChoice = new QButtonGroup(this);
     const QStringList captions{QStringLiteral("Hela dagen"), QStringLiteral("Frukost"),
                                QStringLiteral("Lunch"),      QStringLiteral("Middag"),
                                QStringLiteral("Mm1"),        QStringLiteral("Mm2"),
                                QStringLiteral("Mm3"),        QStringLiteral("Mm4"),
                                QStringLiteral("Mm5"),        QStringLiteral("Mm6")};
+    const QStringList names{QStringLiteral("wholeDayButton"), QStringLiteral("breakfastButton"),
+                            QStringLiteral("lunchButton"),    QStringLiteral("dinnerButton"),
+                            QStringLiteral("snack1Button"),   QStringLiteral("snack2Button"),
+                            QStringLiteral("snack3Button"),   QStringLiteral("snack4Button"),
+                            QStringLiteral("snack5Button"),   QStringLiteral("snack6Button")};
     for (int i = 0; i < captions.size(); ++i) {
-        auto* b = new QRadioButton(captions[i], RadioGroup1);
-        b->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
-        RadioGroup1Items->addButton(b, i);
+        auto* b = new QRadioButton(captions[i], m_mealGroup);
+        b->setObjectName(names[i]);
+        m_mealChoice->addButton(b, i);
         items->addWidget(b);
     }
     items->addStretch();
-    RadioGroup1Items->button(0)->setChecked(true);
-    connect(RadioGroup1Items, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
-    layout->addWidget(RadioGroup1);
+    m_mealChoice->button(0)->setChecked(true);
+    connect(m_mealChoice, &QButtonGroup::idClicked, this, &DayColoursWindow::showChosenMeal);
+    layout->addWidget(m_mealGroup);
 }
 
-void DayColoursWindow::RadioGroup1Click() {
-    m_state.DayColourMeal = std::max(RadioGroup1Items->checkedId(), 0);
+void DayColoursWindow::showChosenMeal() {
+    m_state.DayColourMeal = std::max(m_mealChoice->checkedId(), 0);
     m_mainWindow.Recalculate();
 }
 

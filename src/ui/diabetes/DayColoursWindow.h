@@ -21,11 +21,13 @@ public:
     // Colour index of a grid row: rows 1..9 use 1..9, later rows repeat them; row 0 is 0.
     static int colourIndex(int row);
 
-    void RadioGroup1Click();
+private:
+    // The days view shows the chosen meal of each day, or the whole day.
+    void showChosenMeal();
 
-    QTableWidget* StringGrid1 = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
-    QButtonGroup* RadioGroup1Items = nullptr;
+    QTableWidget* m_dayColourTable = nullptr;
+    QGroupBox* m_mealGroup = nullptr;
+    QButtonGroup* m_mealChoice = nullptr; // 0 the whole day, then the meals in grid order
 };
 
 } // namespace vexamat

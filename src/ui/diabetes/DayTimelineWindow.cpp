@@ -98,37 +98,37 @@ DayTimelineWindow::DayTimelineWindow(AppState& state, MainWindowUpdates& mainWin
     setWindowTitle(QStringLiteral("Näringen under dygnet"));
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
 
-    Label3 = new QLabel(QStringLiteral("När kolumnen klockan i måltiden är ifylld med ett "
-                                       "klockslag visas här hur näringen fördelar sig under "
-                                       "dygnet."),
-                        this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setWordWrap(true);
+    m_clockHint = new QLabel(QStringLiteral("När kolumnen klockan i måltiden är ifylld med ett "
+                                            "klockslag visas här hur näringen fördelar sig under "
+                                            "dygnet."),
+                             this);
+    m_clockHint->setObjectName(QStringLiteral("clockHint"));
+    m_clockHint->setWordWrap(true);
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    m_nutrientList = new QListWidget(this);
+    m_nutrientList->setObjectName(QStringLiteral("nutrientList"));
     for (int n = 15; n <= 86; ++n) {
         if (n != 17 && n != 18)
-            ListBox1->addItem(QString());
+            m_nutrientList->addItem(QString());
     }
-    ListBox1->setMaximumWidth(160);
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    m_nutrientList->setMaximumWidth(160);
+    connect(m_nutrientList, &QListWidget::itemClicked, this, [this] { chooseNutrient(); });
 
-    Label1 = new QLabel(QStringLiteral("kcal"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    m_nutrientLabel = new QLabel(QStringLiteral("kcal"), this);
+    m_nutrientLabel->setObjectName(QStringLiteral("nutrientLabel"));
 
     m_chart = new QChart;
     m_chart->legend()->setAlignment(Qt::AlignBottom);
-    Series1 = barSeriesOf(m_chart, "Series1", QStringLiteral("Mat"), Qt::blue);
-    Series2 = barSeriesOf(m_chart, "Series2", QStringLiteral("Motion"), Qt::yellow);
-    Series3 = barSeriesOf(m_chart, "Series3", QStringLiteral("Insulin"), kLime);
-    Series4 = new QLineSeries(m_chart);
-    Series4->setObjectName(QStringLiteral("Series4"));
-    Series4->setName(QStringLiteral("Blodsocker"));
-    Series4->setColor(Qt::red);
-    Series4->setPointsVisible(true);
-    Series4->setMarkerSize(8);
-    m_chart->addSeries(Series4);
+    m_foodBars = barSeriesOf(m_chart, "foodBars", QStringLiteral("Mat"), Qt::blue);
+    m_activityBars = barSeriesOf(m_chart, "activityBars", QStringLiteral("Motion"), Qt::yellow);
+    m_insulinBars = barSeriesOf(m_chart, "insulinBars", QStringLiteral("Insulin"), kLime);
+    m_glucoseCurve = new QLineSeries(m_chart);
+    m_glucoseCurve->setObjectName(QStringLiteral("glucoseCurve"));
+    m_glucoseCurve->setName(QStringLiteral("Blodsocker"));
+    m_glucoseCurve->setColor(Qt::red);
+    m_glucoseCurve->setPointsVisible(true);
+    m_glucoseCurve->setMarkerSize(8);
+    m_chart->addSeries(m_glucoseCurve);
 
     m_axisX = new QValueAxis(m_chart);
     m_axisX->setRange(0, 24);
@@ -150,97 +150,99 @@ DayTimelineWindow::DayTimelineWindow(AppState& state, MainWindowUpdates& mainWin
         s->attachAxis(m_axisY);
     }
     // "Mat" and the unused "Motion" have no legend entry.
-    m_chart->legend()->markers(Series1).first()->setVisible(false);
-    m_chart->legend()->markers(Series2).first()->setVisible(false);
+    m_chart->legend()->markers(m_foodBars).first()->setVisible(false);
+    m_chart->legend()->markers(m_activityBars).first()->setVisible(false);
     connect(m_chart, &QChart::plotAreaChanged, this, [this] { placeMarks(); });
 
-    Chart1 = new QChartView(m_chart, this);
-    Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setRenderHint(QPainter::Antialiasing);
-    Chart1->setMinimumSize(560, 360);
+    m_chartView = new QChartView(m_chart, this);
+    m_chartView->setObjectName(QStringLiteral("chartView"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumSize(560, 360);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Etikett"), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    CheckBoxMat = checkBox(GroupBox2, "CheckBoxMat", QStringLiteral("Mat"), true, Qt::blue);
-    CheckBoxGlukos =
-        checkBox(GroupBox2, "CheckBoxGlukos", QStringLiteral("Blodsocker"), true, Qt::red);
-    CheckBoxInsulin =
-        checkBox(GroupBox2, "CheckBoxInsulin", QStringLiteral("Insulin"), true, kLime.darker(150));
-    CheckBoxAktivitet = checkBox(GroupBox2, "CheckBoxAktivitet", QStringLiteral("Motion"), true);
-    CheckBoxAktivitet->hide();
-    auto* labels = new QVBoxLayout(GroupBox2);
-    for (QCheckBox* box : {CheckBoxMat, CheckBoxGlukos, CheckBoxInsulin, CheckBoxAktivitet}) {
+    m_labelGroup = new QGroupBox(QStringLiteral("Etikett"), this);
+    m_labelGroup->setObjectName(QStringLiteral("labelGroup"));
+    m_foodLabelsBox =
+        checkBox(m_labelGroup, "foodLabelsBox", QStringLiteral("Mat"), true, Qt::blue);
+    m_glucoseLabelsBox =
+        checkBox(m_labelGroup, "glucoseLabelsBox", QStringLiteral("Blodsocker"), true, Qt::red);
+    m_insulinLabelsBox = checkBox(m_labelGroup, "insulinLabelsBox", QStringLiteral("Insulin"), true,
+                                  kLime.darker(150));
+    m_activityLabelsBox =
+        checkBox(m_labelGroup, "activityLabelsBox", QStringLiteral("Motion"), true);
+    m_activityLabelsBox->hide();
+    auto* labels = new QVBoxLayout(m_labelGroup);
+    for (QCheckBox* box :
+         {m_foodLabelsBox, m_glucoseLabelsBox, m_insulinLabelsBox, m_activityLabelsBox}) {
         labels->addWidget(box);
         connect(box, &QCheckBox::toggled, this, [this] { showMarks(); });
     }
     // Without the insulin marks the timeline drops the dose bars.
-    connect(CheckBoxInsulin, &QCheckBox::toggled, this, [this] { recalculate(); });
+    connect(m_insulinLabelsBox, &QCheckBox::toggled, this, [this] { recalculate(); });
 
-    CheckBoxKolhberakning =
-        checkBox(this, "CheckBoxKolhberakning", QStringLiteral("Förslag insulindos"), false);
-    connect(CheckBoxKolhberakning, &QCheckBox::clicked, this,
-            &DayTimelineWindow::CheckBoxKolhberakningClick);
-    ButtonOka = button(this, "ButtonOka", QStringLiteral("Skala +"));
-    ButtonMinska = button(this, "ButtonMinska", QStringLiteral("Skala -"));
-    ButtonOka->hide();
-    ButtonMinska->hide();
-    connect(ButtonOka, &QPushButton::clicked, this, &DayTimelineWindow::ButtonOkaClick);
-    connect(ButtonMinska, &QPushButton::clicked, this, &DayTimelineWindow::ButtonMinskaClick);
-    CheckBoxBlodsocker =
-        checkBox(this, "CheckBoxBlodsocker", QStringLiteral("Visa blodsocker"), false);
-    connect(CheckBoxBlodsocker, &QCheckBox::clicked, this,
-            &DayTimelineWindow::CheckBoxBlodsockerClick);
+    m_suggestDoseBox =
+        checkBox(this, "suggestDoseBox", QStringLiteral("Förslag insulindos"), false);
+    connect(m_suggestDoseBox, &QCheckBox::clicked, this, &DayTimelineWindow::toggleDoseSuggestion);
+    m_scaleUpButton = button(this, "scaleUpButton", QStringLiteral("Skala +"));
+    m_scaleDownButton = button(this, "scaleDownButton", QStringLiteral("Skala -"));
+    m_scaleUpButton->hide();
+    m_scaleDownButton->hide();
+    connect(m_scaleUpButton, &QPushButton::clicked, this, &DayTimelineWindow::scaleDosesUp);
+    connect(m_scaleDownButton, &QPushButton::clicked, this, &DayTimelineWindow::scaleDosesDown);
+    m_showGlucoseBox = checkBox(this, "showGlucoseBox", QStringLiteral("Visa blodsocker"), false);
+    connect(m_showGlucoseBox, &QCheckBox::clicked, this, &DayTimelineWindow::toggleGlucoseCurve);
 
-    Memo2 = memo(this, "Memo2", QStringLiteral("Välj näringsämne i listan till vänster."));
-    Memo1 = memo(this, "Memo1",
-                 QStringLiteral("För att skriva ut diagrammet håller du nere ALT (vänster om "
-                                "mellanslag) trycker på tangenten PrtSC (höger om F12). "
-                                "Därefter startar du Word och klickar på Klistra In."));
+    m_nutrientHint =
+        memo(this, "nutrientHint", QStringLiteral("Välj näringsämne i listan till vänster."));
+    m_printHint = memo(this, "printHint",
+                       QStringLiteral("För att skriva ut diagrammet håller du nere ALT (vänster om "
+                                      "mellanslag) trycker på tangenten PrtSC (höger om F12). "
+                                      "Därefter startar du Word och klickar på Klistra In."));
 
-    BitBtnGlukos = button(this, "BitBtnGlukos", QStringLiteral("Blodsocker"),
-                          QStringLiteral("Lägg in blodsockervärden"));
+    m_glucoseButton = button(this, "glucoseButton", QStringLiteral("Blodsocker"),
+                             QStringLiteral("Lägg in blodsockervärden"));
     // The insulin readings are reached from here; the other buttons stay hidden.
-    BitBtnInsulin = button(this, "BitBtnInsulin", QStringLiteral("Insulin"),
-                           QStringLiteral("Lägg in insulindoser"));
-    BitBtnNv = button(this, "BitBtnNv", QStringLiteral("kcal"),
-                      QStringLiteral("Välj näringsämne till vänster.."));
-    BitBtnMotion = button(this, "BitBtnMotion", QStringLiteral("Motion"));
-    BitBtnGlukos->hide();
-    BitBtnNv->hide();
-    BitBtnMotion->hide();
-    connect(BitBtnGlukos, &QPushButton::clicked, this, &DayTimelineWindow::BitBtnGlukosClick);
-    connect(BitBtnInsulin, &QPushButton::clicked, this, &DayTimelineWindow::BitBtnInsulinClick);
-    connect(BitBtnNv, &QPushButton::clicked, this, &DayTimelineWindow::BitBtnNvClick);
+    m_insulinButton = button(this, "insulinButton", QStringLiteral("Insulin"),
+                             QStringLiteral("Lägg in insulindoser"));
+    m_nutrientButton = button(this, "nutrientButton", QStringLiteral("kcal"),
+                              QStringLiteral("Välj näringsämne till vänster.."));
+    m_activityButton = button(this, "activityButton", QStringLiteral("Motion"));
+    m_glucoseButton->hide();
+    m_nutrientButton->hide();
+    m_activityButton->hide();
+    connect(m_glucoseButton, &QPushButton::clicked, this, &DayTimelineWindow::toggleGlucoseWindow);
+    connect(m_insulinButton, &QPushButton::clicked, this, &DayTimelineWindow::toggleInsulinWindow);
+    connect(m_nutrientButton, &QPushButton::clicked, this,
+            &DayTimelineWindow::explainNutrientChoice);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(Label1);
-    left->addWidget(ListBox1, 1);
-    left->addWidget(Memo2);
+    left->addWidget(m_nutrientLabel);
+    left->addWidget(m_nutrientList, 1);
+    left->addWidget(m_nutrientHint);
     auto* right = new QVBoxLayout;
-    right->addWidget(GroupBox2);
-    right->addWidget(CheckBoxBlodsocker);
-    right->addWidget(BitBtnInsulin);
-    right->addWidget(CheckBoxKolhberakning);
+    right->addWidget(m_labelGroup);
+    right->addWidget(m_showGlucoseBox);
+    right->addWidget(m_insulinButton);
+    right->addWidget(m_suggestDoseBox);
     auto* scale = new QHBoxLayout;
-    scale->addWidget(ButtonOka);
-    scale->addWidget(ButtonMinska);
+    scale->addWidget(m_scaleUpButton);
+    scale->addWidget(m_scaleDownButton);
     right->addLayout(scale);
-    right->addWidget(BitBtnGlukos);
-    right->addWidget(BitBtnNv);
-    right->addWidget(BitBtnMotion);
+    right->addWidget(m_glucoseButton);
+    right->addWidget(m_nutrientButton);
+    right->addWidget(m_activityButton);
     right->addStretch(1);
-    right->addWidget(Memo1);
+    right->addWidget(m_printHint);
     auto* centre = new QVBoxLayout;
-    centre->addWidget(Label3);
-    centre->addWidget(Chart1, 1);
+    centre->addWidget(m_clockHint);
+    centre->addWidget(m_chartView, 1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(centre, 1);
     layout->addLayout(right);
-    Memo1->setMaximumWidth(180);
+    m_printHint->setMaximumWidth(180);
     resize(980, 520);
 
-    ListBox1->setCurrentRow(indexOfNutrient(m_state.TimeChartNutrient));
+    m_nutrientList->setCurrentRow(indexOfNutrient(m_state.TimeChartNutrient));
 }
 
 void DayTimelineWindow::refresh(const AppState& state) {
@@ -260,14 +262,14 @@ void DayTimelineWindow::recalculate() {
 
 void DayTimelineWindow::draw(const AppState& state) {
     // The names are read after the windows are made.
-    for (int i = 0; i < ListBox1->count(); ++i) {
+    for (int i = 0; i < m_nutrientList->count(); ++i) {
         const QString name = state.names.label(nutrientOfIndex(i));
-        if (ListBox1->item(i)->text() != name)
-            ListBox1->item(i)->setText(name);
+        if (m_nutrientList->item(i)->text() != name)
+            m_nutrientList->item(i)->setText(name);
     }
     const QString label = state.names.label(state.TimeChartNutrient);
-    Label1->setText(label);
-    BitBtnNv->setText(label);
+    m_nutrientLabel->setText(label);
+    m_nutrientButton->setText(label);
     setWindowTitle(TimeDistribution::caption(
         label, ResultChartBuilder::daySelectorText(state, state.CurrentDay)));
     drawFood(state);
@@ -295,13 +297,13 @@ void DayTimelineWindow::drawFood(const AppState& state) {
         }
     }
     m_bars[0] = points;
-    setBars(Series1, points, kFoodHalfWidth);
+    setBars(m_foodBars, points, kFoodHalfWidth);
 }
 
 void DayTimelineWindow::drawInsulin(const AppState& state) {
     clearMarks(3);
     QList<QPointF> points;
-    if (CheckBoxKolhberakning->isChecked() && CheckBoxInsulin->isChecked()) {
+    if (m_suggestDoseBox->isChecked() && m_insulinLabelsBox->isChecked()) {
         const int decimals = state.names.NutrientDecimals[CarbohydrateCounting::kCarbohydrateNo];
         for (const CarbohydrateCounting::InsulinBar& bar : CarbohydrateCounting::insulinBars(
                  *state.results, CarbohydrateCounting::factorBySlot(state.carbohydrate),
@@ -312,18 +314,18 @@ void DayTimelineWindow::drawInsulin(const AppState& state) {
         }
     }
     m_bars[2] = points;
-    setBars(Series3, points, kInsulinHalfWidth);
+    setBars(m_insulinBars, points, kInsulinHalfWidth);
 }
 
 void DayTimelineWindow::drawGlucose(const AppState& state) {
     clearMarks(4);
-    Series4->clear();
-    if (!CheckBoxBlodsocker->isChecked())
+    m_glucoseCurve->clear();
+    if (!m_showGlucoseBox->isChecked())
         return;
     const QLocale locale;
     for (const GlucoseCurve::Point& p : GlucoseCurve::build(state.GlucoseStore, state.CurrentDay)) {
         const QPointF at(p.hours, p.value * GlucoseCurve::kChartScale);
-        Series4->append(at);
+        m_glucoseCurve->append(at);
         addMark(4, at, locale.toString(p.value, 'f', 1) + QStringLiteral(" mmol"));
     }
 }
@@ -339,7 +341,10 @@ void DayTimelineWindow::setBars(QAreaSeries* series, const QList<QPointF>& tops,
 }
 
 QAreaSeries* DayTimelineWindow::barSeries(int series) const {
-    return series == 1 ? Series1 : series == 2 ? Series2 : series == 3 ? Series3 : nullptr;
+    return series == 1   ? m_foodBars
+           : series == 2 ? m_activityBars
+           : series == 3 ? m_insulinBars
+                         : nullptr;
 }
 
 QList<QPointF> DayTimelineWindow::bars(int series) const {
@@ -374,63 +379,63 @@ void DayTimelineWindow::addMark(int series, QPointF at, const QString& text) {
 
 void DayTimelineWindow::showMarks() {
     for (const Mark& mark : m_marks) {
-        const bool shown = mark.series == 1   ? CheckBoxMat->isChecked()
-                           : mark.series == 3 ? CheckBoxInsulin->isChecked()
-                                              : CheckBoxGlukos->isChecked();
+        const bool shown = mark.series == 1   ? m_foodLabelsBox->isChecked()
+                           : mark.series == 3 ? m_insulinLabelsBox->isChecked()
+                                              : m_glucoseLabelsBox->isChecked();
         mark.item->setVisible(shown);
     }
 }
 
 void DayTimelineWindow::placeMarks() {
     for (const Mark& mark : m_marks) {
-        QAbstractSeries* series =
-            mark.series == 4 ? static_cast<QAbstractSeries*>(Series4) : barSeries(mark.series);
+        QAbstractSeries* series = mark.series == 4 ? static_cast<QAbstractSeries*>(m_glucoseCurve)
+                                                   : barSeries(mark.series);
         const QPointF pos = m_chart->mapToPosition(mark.at, series);
         const QRectF box = mark.item->boundingRect();
         mark.item->setPos(pos.x() - box.width() / 2, pos.y() - box.height() - 2);
     }
 }
 
-void DayTimelineWindow::ListBox1Click() {
-    const int row = ListBox1->currentRow();
+void DayTimelineWindow::chooseNutrient() {
+    const int row = m_nutrientList->currentRow();
     if (row < 0)
         return;
     m_state.TimeChartNutrient = nutrientOfIndex(row);
     recalculate();
 }
 
-void DayTimelineWindow::CheckBoxKolhberakningClick() {
-    const bool on = CheckBoxKolhberakning->isChecked();
+void DayTimelineWindow::toggleDoseSuggestion() {
+    const bool on = m_suggestDoseBox->isChecked();
     m_mainWindow.setWindowShown(WindowId::CarbFactor, on);
-    ButtonOka->setVisible(on);
-    ButtonMinska->setVisible(on);
+    m_scaleUpButton->setVisible(on);
+    m_scaleDownButton->setVisible(on);
     recalculate();
 }
 
-void DayTimelineWindow::ButtonOkaClick() {
+void DayTimelineWindow::scaleDosesUp() {
     m_insulinScale *= float(kScaleStep);
     draw(m_state);
 }
 
-void DayTimelineWindow::ButtonMinskaClick() {
+void DayTimelineWindow::scaleDosesDown() {
     m_insulinScale /= float(kScaleStep);
     draw(m_state);
 }
 
-void DayTimelineWindow::CheckBoxBlodsockerClick() {
-    m_mainWindow.setWindowShown(WindowId::Glucose, CheckBoxBlodsocker->isChecked());
+void DayTimelineWindow::toggleGlucoseCurve() {
+    m_mainWindow.setWindowShown(WindowId::Glucose, m_showGlucoseBox->isChecked());
     draw(m_state);
 }
 
-void DayTimelineWindow::BitBtnGlukosClick() {
+void DayTimelineWindow::toggleGlucoseWindow() {
     m_mainWindow.setWindowShown(WindowId::Glucose, !m_mainWindow.isWindowShown(WindowId::Glucose));
 }
 
-void DayTimelineWindow::BitBtnInsulinClick() {
+void DayTimelineWindow::toggleInsulinWindow() {
     m_mainWindow.setWindowShown(WindowId::Insulin, !m_mainWindow.isWindowShown(WindowId::Insulin));
 }
 
-void DayTimelineWindow::BitBtnNvClick() {
+void DayTimelineWindow::explainNutrientChoice() {
     m_dialogs.message(this,
                       QStringLiteral("Klicka på listan till vänster för att byta näringsämne."));
 }

@@ -41,31 +41,6 @@ public:
     QStringList marks(int series) const;
     // The bars of a bar series as (x, height), in slot order.
     QList<QPointF> bars(int series) const;
-    float insulinScale() const { return m_insulinScale; }
-
-    QLabel* Label1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QChartView* Chart1 = nullptr;
-    QAreaSeries* Series1 = nullptr;
-    QAreaSeries* Series2 = nullptr;
-    QAreaSeries* Series3 = nullptr;
-    QLineSeries* Series4 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QCheckBox* CheckBoxMat = nullptr;
-    QCheckBox* CheckBoxGlukos = nullptr;
-    QCheckBox* CheckBoxInsulin = nullptr;
-    QCheckBox* CheckBoxAktivitet = nullptr;
-    QCheckBox* CheckBoxKolhberakning = nullptr;
-    QCheckBox* CheckBoxBlodsocker = nullptr;
-    QPushButton* ButtonOka = nullptr;
-    QPushButton* ButtonMinska = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QPushButton* BitBtnGlukos = nullptr;
-    QPushButton* BitBtnInsulin = nullptr;
-    QPushButton* BitBtnNv = nullptr;
-    QPushButton* BitBtnMotion = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -88,16 +63,41 @@ private:
     QAreaSeries* barSeries(int series) const;
     void setBars(QAreaSeries* series, const QList<QPointF>& bars, double halfWidth);
 
-    void ListBox1Click();
-    void CheckBoxKolhberakningClick();
-    void ButtonOkaClick();
-    void ButtonMinskaClick();
-    void CheckBoxBlodsockerClick();
-    void BitBtnGlukosClick();
-    void BitBtnInsulinClick();
-    void BitBtnNvClick();
+    void chooseNutrient();
+    // Suggested doses drawn from the hour factors, whose window shows beside.
+    void toggleDoseSuggestion();
+    void scaleDosesUp();
+    void scaleDosesDown();
+    // The glucose curve drawn, and its readings' window shown beside.
+    void toggleGlucoseCurve();
+    void toggleGlucoseWindow();
+    void toggleInsulinWindow();
+    void explainNutrientChoice();
     void recalculate();
 
+    QLabel* m_nutrientLabel = nullptr;
+    QLabel* m_clockHint = nullptr;
+    QListWidget* m_nutrientList = nullptr;
+    QChartView* m_chartView = nullptr;
+    QAreaSeries* m_foodBars = nullptr;
+    QAreaSeries* m_activityBars = nullptr;
+    QAreaSeries* m_insulinBars = nullptr;
+    QLineSeries* m_glucoseCurve = nullptr;
+    QGroupBox* m_labelGroup = nullptr;
+    QCheckBox* m_foodLabelsBox = nullptr;
+    QCheckBox* m_glucoseLabelsBox = nullptr;
+    QCheckBox* m_insulinLabelsBox = nullptr;
+    QCheckBox* m_activityLabelsBox = nullptr;
+    QCheckBox* m_suggestDoseBox = nullptr;
+    QCheckBox* m_showGlucoseBox = nullptr;
+    QPushButton* m_scaleUpButton = nullptr;
+    QPushButton* m_scaleDownButton = nullptr;
+    QPlainTextEdit* m_printHint = nullptr;
+    QPlainTextEdit* m_nutrientHint = nullptr;
+    QPushButton* m_glucoseButton = nullptr;
+    QPushButton* m_insulinButton = nullptr;
+    QPushButton* m_nutrientButton = nullptr;
+    QPushButton* m_activityButton = nullptr;
     QChart* m_chart = nullptr;
     QValueAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;

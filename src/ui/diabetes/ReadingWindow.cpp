@@ -28,20 +28,20 @@ ReadingWindow::ReadingWindow(AppState& state, MainWindowUpdates& mainWindow, Dia
     : WindowBase(state, mainWindow, dialogs), m_kind(kind) {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
 
-    StringGrid1 = new QTableWidget(kReadingRows, 2, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Klockan"), valueTitle});
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setColumnWidth(0, 70);
-    StringGrid1->setColumnWidth(1, 100);
+    m_readingGrid = new QTableWidget(kReadingRows, 2, this);
+    m_readingGrid->setObjectName(QStringLiteral("readingGrid"));
+    m_readingGrid->setHorizontalHeaderLabels({QStringLiteral("Klockan"), valueTitle});
+    m_readingGrid->verticalHeader()->hide();
+    m_readingGrid->setColumnWidth(0, 70);
+    m_readingGrid->setColumnWidth(1, 100);
     for (int r = 0; r < kReadingRows; ++r) {
         for (int c = 0; c < 2; ++c)
-            StringGrid1->setItem(r, c, new QTableWidgetItem);
+            m_readingGrid->setItem(r, c, new QTableWidgetItem);
     }
-    connect(StringGrid1, &QTableWidget::itemChanged, this, &ReadingWindow::StringGrid1SetEditText);
+    connect(m_readingGrid, &QTableWidget::itemChanged, this, &ReadingWindow::storeEditedReading);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(StringGrid1);
+    layout->addWidget(m_readingGrid);
     resize(200, 420);
 }
 
@@ -65,15 +65,15 @@ void ReadingWindow::loadDay() {
     m_loading = true;
     for (int r = 0; r < kReadingRows; ++r) {
         const Reading& reading = store.reading(m_state.CurrentDay, r + 1);
-        if (StringGrid1->item(r, 0)->text() != reading.time)
-            StringGrid1->item(r, 0)->setText(reading.time);
-        if (StringGrid1->item(r, 1)->text() != reading.value)
-            StringGrid1->item(r, 1)->setText(reading.value);
+        if (m_readingGrid->item(r, 0)->text() != reading.time)
+            m_readingGrid->item(r, 0)->setText(reading.time);
+        if (m_readingGrid->item(r, 1)->text() != reading.value)
+            m_readingGrid->item(r, 1)->setText(reading.value);
     }
     m_loading = false;
 }
 
-void ReadingWindow::StringGrid1SetEditText(QTableWidgetItem* item) {
+void ReadingWindow::storeEditedReading(QTableWidgetItem* item) {
     if (m_loading)
         return;
     const int row = item->row();
@@ -91,8 +91,8 @@ void ReadingWindow::StringGrid1SetEditText(QTableWidgetItem* item) {
         return;
     }
     RegistrationSession session(m_state);
-    const bool changed = session.setReading(m_kind, row + 1, StringGrid1->item(row, 0)->text(),
-                                            StringGrid1->item(row, 1)->text());
+    const bool changed = session.setReading(m_kind, row + 1, m_readingGrid->item(row, 0)->text(),
+                                            m_readingGrid->item(row, 1)->text());
     // The store keeps 8 characters; the grid shows what is kept.
     loadDay();
     if (changed)

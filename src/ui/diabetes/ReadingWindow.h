@@ -24,15 +24,15 @@ public:
     // Reloads the current day's readings; returns at once while hidden.
     void refresh(const AppState& state) override;
 
-    QTableWidget* StringGrid1 = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void loadDay();
-    void StringGrid1SetEditText(QTableWidgetItem* item);
+    // A typed time or value goes to the registration's store, or is refused with a message.
+    void storeEditedReading(QTableWidgetItem* item);
 
+    QTableWidget* m_readingGrid = nullptr;
     RegistrationSession::ReadingKind m_kind;
     bool m_loading = false;
 };

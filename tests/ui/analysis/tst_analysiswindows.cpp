@@ -254,7 +254,7 @@ private Q_SLOTS:
         QCOMPARE(qRound((protein["segment1"] + protein["segment3"]) * 100), 5250);
 
         // The days window chooses the lunches.
-        clickButton(f->windows().window<DayColoursWindow>(), QStringLiteral("RadioGroup1Item2"));
+        clickButton(f->windows().window<DayColoursWindow>(), QStringLiteral("lunchButton"));
         QCOMPARE(barChart()->title(),
                  QStringLiteral("Näring för Lunch under perioden i % av behovet."));
 

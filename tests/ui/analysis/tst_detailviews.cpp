@@ -223,13 +223,13 @@ private Q_SLOTS:
     // Right-clicks a food of the food list and chooses "Visa näringen per 100g".
     void lookUp(const QString& search, const QString& name) {
         searchFoods(form(), search);
-        auto* foods = child<QListView>(form(), QStringLiteral("ListBoxLivs"));
+        auto* foods = child<QListView>(form(), QStringLiteral("foodListView"));
         const int line = findLine(foods, name);
         QVERIFY2(line >= 0, qPrintable(name));
         rightClickForMenu(foods->viewport(),
                           foods->visualRect(foods->model()->index(line, 0)).center());
-        QTRY_VERIFY(child<QMenu>(form(), QStringLiteral("PopupMenu1"))->isVisible());
-        triggerAction(form(), QStringLiteral("Visanringenper100g1"));
+        QTRY_VERIFY(child<QMenu>(form(), QStringLiteral("foodMenu"))->isVisible());
+        triggerAction(form(), QStringLiteral("showPer100gAction"));
     }
 
     void foodPer100gFromThePopupMenu() {
@@ -294,7 +294,7 @@ private Q_SLOTS:
         if (closeByItself)
             clickButton(w, QStringLiteral("closeOnClickBox"));
         if (inTheFoodList)
-            clickCell(child<QListView>(form(), QStringLiteral("ListBoxLivs")), 0);
+            clickCell(child<QListView>(form(), QStringLiteral("foodListView")), 0);
         else
             QTest::mouseClick(form(), Qt::LeftButton, {}, QPoint(2, form()->height() - 2));
         QCOMPARE(w->isVisible(), !closeByItself);

@@ -92,7 +92,7 @@ private Q_SLOTS:
 
     void onlyRawMaterialsMarksTheButtonAndLimitsTheSearch() {
         auto* button = child<QPushButton>(form(), QStringLiteral("ButtonLivsGrupper"));
-        auto* list = child<QListView>(form(), QStringLiteral("ListBoxLivs"));
+        auto* list = child<QListView>(form(), QStringLiteral("foodListView"));
         const auto lines = [list] {
             QStringList texts;
             for (int i = 0; i < lineCount(list); ++i)

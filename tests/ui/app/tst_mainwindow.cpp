@@ -105,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(f.state->catalogue.DabasLoaded);
         // The food list shows the fruit group of the main table, all 100 foods, and nothing
         // else.
-        auto* list = child<QListView>(form, QStringLiteral("ListBoxLivs"));
+        auto* list = child<QListView>(form, QStringLiteral("foodListView"));
         QVERIFY(lineCount(list) >= 100);
         const QStringList companions = shownCompanions(form);
         QCOMPARE(companions.size(), 100);
@@ -115,11 +115,11 @@ private Q_SLOTS:
             QVERIFY2(food, qPrintable(companion));
             QCOMPARE(food->text(QStringLiteral("Grupp1")), QStringLiteral("Frukt, bär"));
         }
-        auto* groups = child<QComboBox>(form, QStringLiteral("ComboBoxSLVgrupp"));
+        auto* groups = child<QComboBox>(form, QStringLiteral("groupFilter"));
         QCOMPARE(groups->itemText(0), QStringLiteral(" Livsmedelsgrupper"));
         QVERIFY(groups->findText(QStringLiteral("Frukt, bär")) > 0);
         // "Sökord" is a hint, not a text that typing would append to.
-        auto* search = child<QLineEdit>(form, QStringLiteral("Edit1"));
+        auto* search = child<QLineEdit>(form, QStringLiteral("searchEdit"));
         QVERIFY(search->text().isEmpty());
         QCOMPARE(search->placeholderText(), QStringLiteral("Sökord"));
     }
@@ -154,10 +154,11 @@ private Q_SLOTS:
         QVERIFY(action("Copyright1")->isVisible());
         // The switch to the extended layout is the one analysis control a client sees.
         QVERIFY(!child<QPushButton>(form, QStringLiteral("ButtonEnklare"))->isHidden());
-        for (const char* hidden : {"ButtonFavoriter", "ButtonSalt", "labelModeButton"})
+        for (const char* hidden : {"favouritesButton", "ButtonSalt", "labelModeButton"})
             QVERIFY2(!child<QPushButton>(form, QString::fromLatin1(hidden))->isVisibleTo(form),
                      hidden);
-        QCOMPARE(child<QPushButton>(form, QStringLiteral("Button3"))->text(), QStringLiteral("OK"));
+        QCOMPARE(child<QPushButton>(form, QStringLiteral("addFoodButton"))->text(),
+                 QStringLiteral("OK"));
     }
 
     void helpButtonShowsInstructions() {
@@ -256,12 +257,12 @@ private Q_SLOTS:
         f.state->catalogue.DabasFoods.clear();
         f.state->catalogue.DabasCount = 0;
         f.state->catalogue.DabasLoaded = false;
-        auto* timer = child<QTimer>(form, QStringLiteral("TimerDabasInlasning"));
+        auto* timer = child<QTimer>(form, QStringLiteral("dabasLoadTimer"));
         timer->start();
         QTRY_VERIFY_WITH_TIMEOUT(f.state->catalogue.DabasLoaded, 3000);
         QCOMPARE(f.state->catalogue.DabasCount, count);
         QVERIFY(!timer->isActive());
-        auto* brands = child<QComboBox>(form, QStringLiteral("ComboBoxDabas"));
+        auto* brands = child<QComboBox>(form, QStringLiteral("brandFilter"));
         QVERIFY(!brands->isHidden());
         QVERIFY(brands->count() > 1);
     }
@@ -332,7 +333,7 @@ private Q_SLOTS:
         MainWindow* form = windows.mainWindow();
         form->show();
         // Until the read is in, the window shows but takes no input.
-        auto* search = child<QLineEdit>(form, QStringLiteral("Edit1"));
+        auto* search = child<QLineEdit>(form, QStringLiteral("searchEdit"));
         QVERIFY(!search->isEnabled());
         QVERIFY(!form->menuBar()->isEnabled());
         auto* status = child<QStatusBar>(form, QStringLiteral("StatusBar1"));
@@ -351,14 +352,14 @@ private Q_SLOTS:
         QVERIFY(form->menuBar()->isEnabled());
         QVERIFY(!status->isVisible());
         QVERIFY(state->catalogue.DabasLoaded);
-        auto* groups = child<QComboBox>(form, QStringLiteral("ComboBoxSLVgrupp"));
+        auto* groups = child<QComboBox>(form, QStringLiteral("groupFilter"));
         QVERIFY(groups->findText(QStringLiteral("Frukt, bär")) > 0);
         // It comes up showing the fruits, as a start that reads the foods first does.
         QCOMPARE(shownCompanions(form).size(), 100);
         // A search finds the foods read on the other thread.
         search->setFocus();
         typeText(search, QStringLiteral("mjölk"));
-        auto* list = child<QListView>(form, QStringLiteral("ListBoxLivs"));
+        auto* list = child<QListView>(form, QStringLiteral("foodListView"));
         QTRY_VERIFY(findLine(list, QStringLiteral("Ananas")) < 0);
         QVERIFY(lineCount(list) > 10);
         for (int row = 0; row < lineCount(list); ++row)

@@ -88,9 +88,9 @@ private Q_SLOTS:
 private:
     MainWindow* form() { return m_fx->form(); }
     QTableWidget* grid() { return child<QTableWidget>(form(), QStringLiteral("StringGridMaltid")); }
-    QListView* list() { return child<QListView>(form(), QStringLiteral("ListBoxLivs")); }
-    QLineEdit* searchBox() { return child<QLineEdit>(form(), QStringLiteral("Edit1")); }
-    QTimer* searchTimer() { return child<QTimer>(form(), QStringLiteral("Timer1")); }
+    QListView* list() { return child<QListView>(form(), QStringLiteral("foodListView")); }
+    QLineEdit* searchBox() { return child<QLineEdit>(form(), QStringLiteral("searchEdit")); }
+    QTimer* searchTimer() { return child<QTimer>(form(), QStringLiteral("quickSearchTimer")); }
     QListWidget* units() { return child<QListWidget>(form(), QStringLiteral("ListBoxVikter")); }
     const MealRow& row(int r, int meal = -1) {
         return m_fx->state->registration.row(m_fx->state->CurrentDay,
@@ -121,7 +121,7 @@ private:
         const QModelIndex index = list()->model()->index(line, 0);
         list()->scrollTo(index);
         rightClickForMenu(list()->viewport(), list()->visualRect(index).center());
-        QVERIFY(child<QMenu>(form(), QStringLiteral("PopupMenu1"))->isVisible());
+        QVERIFY(child<QMenu>(form(), QStringLiteral("foodMenu"))->isVisible());
     }
 
     std::unique_ptr<MainWindowFixture> m_fx;
@@ -388,7 +388,7 @@ void TestMealGrid::headingLineAddsNothing() {
     QCOMPARE(lineText(list(), lineCount(list()) - 1), QStringLiteral("Ingen träff på  QQQ"));
     for (int i = 0; i < lineCount(list()); ++i) {
         clickCell(list(), i);
-        clickButton(form(), QStringLiteral("Button3"));
+        clickButton(form(), QStringLiteral("addFoodButton"));
     }
     QVERIFY(row(1).isEmpty());
     QVERIFY(m_fx->state->RecentFoods.isEmpty());
@@ -397,8 +397,8 @@ void TestMealGrid::headingLineAddsNothing() {
 }
 
 void TestMealGrid::quickSearchOffAddsATypedCode() {
-    pressHiddenButton(form(), QStringLiteral("CheckBoxSnabbSok"));
-    QVERIFY(!child<QCheckBox>(form(), QStringLiteral("CheckBoxSnabbSok"))->isChecked());
+    pressHiddenButton(form(), QStringLiteral("quickSearchBox"));
+    QVERIFY(!child<QCheckBox>(form(), QStringLiteral("quickSearchBox"))->isChecked());
     const auto enter = [this](const QString& text) {
         searchBox()->clear();
         typeText(searchBox(), text);
@@ -444,8 +444,8 @@ void TestMealGrid::favouritesWrittenOnExit() {
     openFoodMenu(0);
     QCOMPARE(popupCode(form()), QStringLiteral("0_123"));
     // The item is kept hidden; it is chosen by name.
-    triggerHiddenAction(form(), QStringLiteral("illfavoriter1"));
-    pressHiddenButton(form(), QStringLiteral("ButtonFavoriter"));
+    triggerHiddenAction(form(), QStringLiteral("addFavouriteAction"));
+    pressHiddenButton(form(), QStringLiteral("favouritesButton"));
     QCOMPARE(listShows(form()), QStringLiteral("favorit"));
     QCOMPARE(lineCount(list()), 1);
     form()->show(); // a second run, as the user would start it again
@@ -456,8 +456,8 @@ void TestMealGrid::favouritesWrittenOnExit() {
                                         "Mj\xf6lk fett 3% berikad{0_123}206@glas\r\n"));
     // Removing it while the favourites are shown refreshes the list.
     openFoodMenu(0);
-    QVERIFY(child<QAction>(form(), QStringLiteral("tabort"))->isVisible());
-    triggerAction(form(), QStringLiteral("tabort"));
+    QVERIFY(child<QAction>(form(), QStringLiteral("removeFavouriteAction"))->isVisible());
+    triggerAction(form(), QStringLiteral("removeFavouriteAction"));
     QCOMPARE(lineCount(list()), 0);
     // A favourites file that cannot be written does not keep the program open.
     m_fx->state->Favourites.add(QStringLiteral("Bröd"), QStringLiteral("Bröd{3_1}30@skiva"));
@@ -492,7 +492,7 @@ void TestMealGrid::articleLinkOfADabasFood() {
     const int line = findLine(list(), QStringLiteral("Fruktyoghurt jordgubb /Exempelmejeriet"));
     QVERIFY(line >= 0);
     openFoodMenu(line);
-    triggerAction(form(), QStringLiteral("Artikelnswww1"));
+    triggerAction(form(), QStringLiteral("openWebPageAction"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.urls,
              QList<QUrl>{QUrl(QStringLiteral("https://dabas.example/PublicDb/PublicArticle.aspx?"

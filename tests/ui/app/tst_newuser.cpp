@@ -55,8 +55,8 @@ private Q_SLOTS:
 private:
     MainWindow* form() { return m_fx->form(); }
     QTableWidget* grid() { return child<QTableWidget>(form(), QStringLiteral("StringGridMaltid")); }
-    QListView* foods() { return child<QListView>(form(), QStringLiteral("ListBoxLivs")); }
-    QLineEdit* searchBox() { return child<QLineEdit>(form(), QStringLiteral("Edit1")); }
+    QListView* foods() { return child<QListView>(form(), QStringLiteral("foodListView")); }
+    QLineEdit* searchBox() { return child<QLineEdit>(form(), QStringLiteral("searchEdit")); }
     const MealRow& row(int r) { return m_fx->state->registration.row(0, 0, r); }
     void setExtended(bool extended) {
         if (form()->isExtendedLayout() != extended)
@@ -232,17 +232,17 @@ void TestNewUser::favouriteRemovedByItsCode() {
     }
     QCOMPARE(m_fx->state->Favourites.names(),
              (QStringList{QStringLiteral("Ananas"), QStringLiteral("Banan")}));
-    clickButton(form(), QStringLiteral("ButtonFavoriter"));
+    clickButton(form(), QStringLiteral("favouritesButton"));
     // The list now shows a group, where Ananas stands first.
-    auto* groups = child<QComboBox>(form(), QStringLiteral("ComboBoxSLVgrupp"));
+    auto* groups = child<QComboBox>(form(), QStringLiteral("groupFilter"));
     chooseComboItem(groups, groups->findText(QStringLiteral("Frukt, bär")));
     const int ananas = findLine(foods(), QStringLiteral("Ananas"));
     QVERIFY(ananas >= 0);
     rightClickForMenu(foods()->viewport(),
                       foods()->visualRect(foods()->model()->index(ananas, 0)).center());
-    auto* popup = child<QMenu>(form(), QStringLiteral("PopupMenu1"));
+    auto* popup = child<QMenu>(form(), QStringLiteral("foodMenu"));
     QTRY_VERIFY(popup->isVisible());
-    triggerAction(form(), QStringLiteral("tabort"));
+    triggerAction(form(), QStringLiteral("removeFavouriteAction"));
     QCOMPARE(m_fx->state->Favourites.names(), QStringList{QStringLiteral("Banan")});
 }
 

@@ -36,8 +36,8 @@ private Q_SLOTS:
 private:
     MainWindow* form() { return m_fx->form(); }
     QTableWidget* grid() { return child<QTableWidget>(form(), QStringLiteral("StringGridMaltid")); }
-    QListView* foods() { return child<QListView>(form(), QStringLiteral("ListBoxLivs")); }
-    QLineEdit* searchBox() { return child<QLineEdit>(form(), QStringLiteral("Edit1")); }
+    QListView* foods() { return child<QListView>(form(), QStringLiteral("foodListView")); }
+    QLineEdit* searchBox() { return child<QLineEdit>(form(), QStringLiteral("searchEdit")); }
     void saveAs(const QString& path) {
         m_fx->dialogs.queueFileName(path);
         triggerAction(form(), QStringLiteral("SparaBerkning1"));

@@ -42,7 +42,7 @@ FoodTableEditor* editor(MainWindowFixture& f, const QString& name) {
 }
 
 QTableView* gridOf(QWidget* e) {
-    return child<QTableView>(e, QStringLiteral("DBISAMDBGrid1"));
+    return child<QTableView>(e, QStringLiteral("foodGrid"));
 }
 
 // Clicks the given field of the food with the code, which makes it the grid's current cell.
@@ -83,7 +83,7 @@ void typeIntoCell(FoodTableEditor* e, const QString& text) {
 
 void unlock(MainWindowFixture& f, FoodTableEditor* e) {
     f.dialogs.queueInput(QStringLiteral("korpram"));
-    clickButton(e, QStringLiteral("Button1"));
+    clickButton(e, QStringLiteral("unlockButton"));
     QVERIFY(!e->isLocked());
 }
 
@@ -142,16 +142,16 @@ private Q_SLOTS:
         FoodTableEditor* e = editor(f, window);
         e->show();
         QVERIFY(e->isLocked());
-        auto* memo = child<QPlainTextEdit>(e, QStringLiteral("Memo1"));
+        auto* memo = child<QPlainTextEdit>(e, QStringLiteral("editingHint"));
         QVERIFY(memo->isHidden());
         f.dialogs.queueInput(typed);
-        clickButton(e, QStringLiteral("Button1"));
+        clickButton(e, QStringLiteral("unlockButton"));
         QCOMPARE(f.dialogs.prompts, QStringList{QStringLiteral("Ange KORPRAM lösenord|LÖSENORD")});
         QCOMPARE(f.dialogs.messages, messages);
         QCOMPARE(e->isLocked(), !unlocks);
         QCOMPARE(memo->isHidden(), !unlocks);
         if (window == QLatin1String("OwnFoodsTableWindow"))
-            QCOMPARE(child<QPushButton>(e, QStringLiteral("ButtonKlar"))->isHidden(), !unlocks);
+            QCOMPARE(child<QPushButton>(e, QStringLiteral("doneButton"))->isHidden(), !unlocks);
     }
 
     void keyInLockedGrid_data() {
@@ -256,15 +256,15 @@ private Q_SLOTS:
         egna->show();
         QAbstractItemModel* m = gridOf(egna)->model();
         QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("egna001"));
-        clickButton(egna, QStringLiteral("SpeedButton2"));
+        clickButton(egna, QStringLiteral("nameOrderButton"));
         QStringList names;
         for (int r = 0; r < m->rowCount(); ++r)
             names << m->index(r, 1).data().toString();
         for (int i = 1; i < names.size(); ++i)
             QVERIFY2(!SwedishText::lessThan(names.at(i), names.at(i - 1)), qPrintable(names.at(i)));
-        QVERIFY(child<QToolButton>(egna, QStringLiteral("SpeedButton2"))->isChecked());
+        QVERIFY(child<QToolButton>(egna, QStringLiteral("nameOrderButton"))->isChecked());
         QCOMPARE(gridOf(egna)->currentIndex().row(), 0);
-        clickButton(egna, QStringLiteral("SpeedButton1"));
+        clickButton(egna, QStringLiteral("codeOrderButton"));
         QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("egna001"));
         QCOMPARE(m->index(m->rowCount() - 1, 0).data().toString(), QStringLiteral("egna060"));
     }
@@ -278,11 +278,11 @@ private Q_SLOTS:
         tab->show();
         QVERIFY(goTo(tab, QStringLiteral("0_123"), 1));
         f.dialogs.queueAnswer(Dialogs::Answer::No);
-        clickButton(tab, QStringLiteral("Button2"));
+        clickButton(tab, QStringLiteral("copyToOwnButton"));
         QCOMPARE(gridOf(egna)->model()->rowCount(), ownBefore);
 
         f.dialogs.queueAnswer(Dialogs::Answer::Yes);
-        clickButton(tab, QStringLiteral("Button2"));
+        clickButton(tab, QStringLiteral("copyToOwnButton"));
         QCOMPARE(f.dialogs.questions.last(),
                  QStringLiteral("Vill du kopiera   Mjölk fett 3% berikad   till Egna-tabellen ?"));
         QCOMPARE(f.dialogs.messages,
@@ -293,9 +293,9 @@ private Q_SLOTS:
         QCOMPARE(gridOf(egna)->model()->rowCount(), ownBefore + 1);
 
         // Shown in name order, the own foods still get a code above every other.
-        clickButton(egna, QStringLiteral("SpeedButton2"));
+        clickButton(egna, QStringLiteral("nameOrderButton"));
         f.dialogs.queueAnswer(Dialogs::Answer::Yes);
-        clickButton(tab, QStringLiteral("Button2"));
+        clickButton(tab, QStringLiteral("copyToOwnButton"));
         QVERIFY(find(f, TableSchema::Egna, QStringLiteral("egna062")).has_value());
     }
 
@@ -314,7 +314,7 @@ private Q_SLOTS:
             return false;
         };
         QVERIFY(named(QStringLiteral("Mormors köttbullar (exempel)")));
-        clickButton(egna, QStringLiteral("ButtonKlar"));
+        clickButton(egna, QStringLiteral("doneButton"));
         QCOMPARE(f.dialogs.messages,
                  QStringList{QStringLiteral("Egna livsmedel sorterade och klara för användning")});
         QVERIFY(named(QStringLiteral("Farmors köttbullar")));
@@ -361,7 +361,7 @@ private Q_SLOTS:
         AgencyTableWindow* tab = f.windows().window<AgencyTableWindow>();
         tab->show();
         f.data.write(QStringLiteral("amino.skv"), file);
-        pressHiddenButton(tab, QStringLiteral("ButtonAmino"));
+        pressHiddenButton(tab, QStringLiteral("aminoButton"));
         QCOMPARE(f.dialogs.messages, QStringList{message});
         QCOMPARE(find(f, TableSchema::Livtab100, QStringLiteral("0_123"))->text(1),
                  message.startsWith(QLatin1Char('1')) ? QStringLiteral("Mjölk fett 3% berikad*")
@@ -373,7 +373,7 @@ private Q_SLOTS:
 
     void aminoFileMissing() {
         MainWindowFixture f;
-        pressHiddenButton(f.windows().window<AgencyTableWindow>(), QStringLiteral("ButtonAmino"));
+        pressHiddenButton(f.windows().window<AgencyTableWindow>(), QStringLiteral("aminoButton"));
         QCOMPARE(f.dialogs.messages,
                  QStringList{QStringLiteral("Filen %1 kan inte öppnas.")
                                  .arg(f.data.filePath(QStringLiteral("amino.skv")))});

@@ -12,6 +12,8 @@
 #include "ui/diabetes/InsulinWindow.h"
 #include "ui/norms/NumberBox.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -44,6 +46,17 @@ MealRow food(const QString& name, float carbs) {
 
 QString mmol(double value) {
     return QLocale().toString(value, 'f', 1) + QStringLiteral(" mmol");
+}
+
+// The points of the timeline's blood-glucose curve, as its chart holds them.
+QList<QPointF> glucosePoints(DayTimelineWindow* timeline) {
+    QChart* chart = child<QChartView>(timeline, QStringLiteral("chartView"))->chart();
+    for (QAbstractSeries* series : chart->series()) {
+        if (series->objectName() == QLatin1String("glucoseCurve"))
+            return qobject_cast<QLineSeries*>(series)->points();
+    }
+    QTest::qFail("The timeline has no glucose curve", __FILE__, __LINE__);
+    return {};
 }
 
 } // namespace
@@ -89,19 +102,19 @@ private Q_SLOTS:
         QCOMPARE(dygn->windowTitle(),
                  QStringLiteral("Fördelning av %1 under dag1").arg(state().names.label(16)));
         QVERIFY(!windows().window<GlucoseWindow>()->isVisible());
-        clickButton(dygn, QStringLiteral("CheckBoxBlodsocker"));
+        clickButton(dygn, QStringLiteral("showGlucoseBox"));
         QTRY_VERIFY(windows().window<GlucoseWindow>()->isVisible());
-        clickButton(dygn, QStringLiteral("CheckBoxBlodsocker"));
+        clickButton(dygn, QStringLiteral("showGlucoseBox"));
         QTRY_VERIFY(!windows().window<GlucoseWindow>()->isVisible());
 
-        clickButton(dygn, QStringLiteral("BitBtnInsulin"));
+        clickButton(dygn, QStringLiteral("insulinButton"));
         QTRY_VERIFY(windows().window<InsulinWindow>()->isVisible());
 
-        QVERIFY(!dygn->ButtonOka->isVisible());
-        clickButton(dygn, QStringLiteral("CheckBoxKolhberakning"));
+        QVERIFY(!child<QPushButton>(dygn, QStringLiteral("scaleUpButton"))->isVisible());
+        clickButton(dygn, QStringLiteral("suggestDoseBox"));
         QTRY_VERIFY(windows().window<CarbFactorWindow>()->isVisible());
-        QVERIFY(dygn->ButtonOka->isVisible());
-        QVERIFY(dygn->ButtonMinska->isVisible());
+        QVERIFY(child<QPushButton>(dygn, QStringLiteral("scaleUpButton"))->isVisible());
+        QVERIFY(child<QPushButton>(dygn, QStringLiteral("scaleDownButton"))->isVisible());
 
         clickButton(form(), QStringLiteral("ButtonInsulin"));
         QTRY_VERIFY(windows().window<CarbCountingWindow>()->isVisible());
@@ -113,8 +126,9 @@ private Q_SLOTS:
 
     void glucoseReadingsShowInTheTimeline() {
         DayTimelineWindow* dygn = openTimeline();
-        clickButton(dygn, QStringLiteral("CheckBoxBlodsocker"));
-        QTableWidget* grid = windows().window<GlucoseWindow>()->StringGrid1;
+        clickButton(dygn, QStringLiteral("showGlucoseBox"));
+        auto* grid =
+            child<QTableWidget>(windows().window<GlucoseWindow>(), QStringLiteral("readingGrid"));
         QTRY_VERIFY(grid->isVisible());
         QVERIFY(!form()->hasUnsavedChanges());
         typeIntoCell(grid, 0, 0, QStringLiteral("7:30"));
@@ -123,14 +137,14 @@ private Q_SLOTS:
         typeIntoCell(grid, 1, 1, QStringLiteral("8,4"));
         QVERIFY(form()->hasUnsavedChanges());
 
-        const QList<QPointF> points = dygn->Series4->points();
+        const QList<QPointF> points = glucosePoints(dygn);
         QCOMPARE(points.size(), 2);
         QCOMPARE(points[0].x(), 7.5);
         QCOMPARE(qRound(points[0].y()), 26);
         QCOMPARE(points[1].x(), 10.0);
         QCOMPARE(qRound(points[1].y()), 42);
         QCOMPARE(dygn->marks(4), (QStringList{mmol(5.2), mmol(8.4)}));
-        clickButton(dygn, QStringLiteral("CheckBoxGlukos"));
+        clickButton(dygn, QStringLiteral("glucoseLabelsBox"));
         QVERIFY(dygn->marks(4).isEmpty());
 
         // A time that is not one is refused, not read as midnight.
@@ -140,19 +154,19 @@ private Q_SLOTS:
         typeIntoCell(grid, 2, 1, QStringLiteral("högt"));
         QCOMPARE(f->dialogs.messages.value(1), NumberBox::notANumber(QStringLiteral("högt")));
         QCOMPARE(grid->item(2, 1)->text(), QString());
-        QCOMPARE(dygn->Series4->points().size(), 2);
+        QCOMPARE(glucosePoints(dygn).size(), 2);
 
         // Another day has its own readings; coming back brings the first day's again.
         auto* days = child<QComboBox>(form(), QStringLiteral("ComboBox1"));
         chooseComboItem(days, 1);
         QCOMPARE(grid->item(0, 0)->text(), QString());
-        QVERIFY(dygn->Series4->points().isEmpty());
+        QVERIFY(glucosePoints(dygn).isEmpty());
         typeIntoCell(grid, 0, 0, QStringLiteral("12"));
         typeIntoCell(grid, 0, 1, QStringLiteral("6"));
         chooseComboItem(days, 0);
         QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("7:30"));
         QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("8,4"));
-        QCOMPARE(dygn->Series4->points().size(), 2);
+        QCOMPARE(glucosePoints(dygn).size(), 2);
         QCOMPARE(state().GlucoseStore.reading(1, 1).time, QStringLiteral("12"));
 
         // Undo takes the last reading back.
@@ -173,10 +187,11 @@ private Q_SLOTS:
         typeIntoMealClock(QStringLiteral("12:30"));
         QCOMPARE(dygn->bars(1), (QList<QPointF>{{12.5, 100.0}}));
 
-        // Another nutrient from the list.
-        clickCell(dygn->ListBox1, 4); // kJ, kcal, protein, fat, carbohydrates
+        // Another nutrient from the list: kJ, kcal, protein, fat, carbohydrates.
+        clickCell(child<QListWidget>(dygn, QStringLiteral("nutrientList")), 4);
         QCOMPARE(state().TimeChartNutrient, 21);
-        QCOMPARE(dygn->Label1->text(), state().names.label(21));
+        QCOMPARE(child<QLabel>(dygn, QStringLiteral("nutrientLabel"))->text(),
+                 state().names.label(21));
         QCOMPARE(dygn->marks(1).value(0).right(7), QStringLiteral(" = 100%"));
     }
 
@@ -186,39 +201,43 @@ private Q_SLOTS:
         state().registration.row(0, 0, 1).tidslot = 32;
         form()->Recalculate();
         DayTimelineWindow* dygn = openTimeline();
-        clickButton(dygn, QStringLiteral("CheckBoxKolhberakning"));
+        clickButton(dygn, QStringLiteral("suggestDoseBox"));
         CarbFactorWindow* kvot = windows().window<CarbFactorWindow>();
         QTRY_VERIFY(kvot->isVisible());
+        auto* factors = child<QTableWidget>(kvot, QStringLiteral("factorGrid"));
         QVERIFY(dygn->bars(3).isEmpty());
 
         // Hour 7 and, filled automatically, every hour after it.
-        typeIntoCell(kvot->StringGrid1, 7, 1, QStringLiteral("12"));
-        QCOMPARE(kvot->StringGrid1->item(23, 1)->text(), QStringLiteral("12"));
-        QCOMPARE(kvot->StringGrid1->item(6, 1)->text(), QString());
+        typeIntoCell(factors, 7, 1, QStringLiteral("12"));
+        QCOMPARE(factors->item(23, 1)->text(), QStringLiteral("12"));
+        QCOMPARE(factors->item(6, 1)->text(), QString());
         QVERIFY(form()->hasUnsavedChanges());
         // 60 g at 1:12 is 5 units, drawn 4 times as high just before 8:00.
         QCOMPARE(dygn->bars(3), (QList<QPointF>{{31 / 4.0, 20.0}}));
         QCOMPARE(dygn->marks(3), (QStringList{QStringLiteral("5,0 IE")}));
-        clickButton(dygn, QStringLiteral("ButtonOka"));
+        clickButton(dygn, QStringLiteral("scaleUpButton"));
         QCOMPARE(qRound(dygn->bars(3).value(0).y() * 100), 2200);
-        clickButton(dygn, QStringLiteral("ButtonMinska"));
+        clickButton(dygn, QStringLiteral("scaleDownButton"));
         QCOMPARE(qRound(dygn->bars(3).value(0).y() * 100), 2000);
 
         // A factor of 0 gives no dose rather than a division by zero.
-        kvot->CheckBox1->setChecked(false);
-        typeIntoCell(kvot->StringGrid1, 8, 1, QStringLiteral("0"));
-        QCOMPARE(kvot->StringGrid1->item(9, 1)->text(), QStringLiteral("12"));
+        clickButton(kvot, QStringLiteral("fillLaterHoursBox"));
+        QVERIFY(!child<QCheckBox>(kvot, QStringLiteral("fillLaterHoursBox"))->isChecked());
+        typeIntoCell(factors, 8, 1, QStringLiteral("0"));
+        QCOMPARE(factors->item(9, 1)->text(), QStringLiteral("12"));
         QVERIFY(dygn->bars(3).isEmpty());
 
         // The 500 rule.
-        QCOMPARE(kvot->Editkolhkvot->text(), QStringLiteral("   -"));
-        kvot->EditDygnsdos->clear();
-        QTest::keyClicks(kvot->EditDygnsdos, QStringLiteral("40"));
-        QCOMPARE(kvot->Editkolhkvot->text(), QLocale().toString(12.5, 'f', 1));
-        kvot->EditDygnsdos->clear();
-        QCOMPARE(kvot->Editkolhkvot->text(), QLocale().toString(12.5, 'f', 1));
-        QTest::keyClicks(kvot->EditDygnsdos, QStringLiteral("60"));
-        QCOMPARE(kvot->Editkolhkvot->text(), QLocale().toString(8.3, 'f', 1));
+        auto* dailyDose = child<QLineEdit>(kvot, QStringLiteral("dailyDoseEdit"));
+        auto* estimate = child<QLineEdit>(kvot, QStringLiteral("estimatedFactorEdit"));
+        QCOMPARE(estimate->text(), QStringLiteral("   -"));
+        dailyDose->clear();
+        QTest::keyClicks(dailyDose, QStringLiteral("40"));
+        QCOMPARE(estimate->text(), QLocale().toString(12.5, 'f', 1));
+        dailyDose->clear();
+        QCOMPARE(estimate->text(), QLocale().toString(12.5, 'f', 1));
+        QTest::keyClicks(dailyDose, QStringLiteral("60"));
+        QCOMPARE(estimate->text(), QLocale().toString(8.3, 'f', 1));
     }
 
     void carbohydrateCountingPerMeal() {
@@ -228,17 +247,18 @@ private Q_SLOTS:
         clickButton(form(), QStringLiteral("ButtonInsulin"));
         CarbCountingWindow* window = windows().window<CarbCountingWindow>();
         QTRY_VERIFY(window->isVisible());
-        QTableWidget* grid = window->StringGrid1;
+        auto* grid = child<QTableWidget>(window, QStringLiteral("doseGrid"));
+        auto* chart = child<HorizontalBarChart>(window, QStringLiteral("doseChart"));
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("62"));
         QCOMPARE(grid->item(1, 1)->text(), QString());
         QCOMPARE(grid->item(9, 0)->text(), QStringLiteral("Hela dagen"));
         QCOMPARE(grid->item(9, 1)->text(), QStringLiteral("137"));
-        QVERIFY(!window->Chart1->isVisible());
+        QVERIFY(!chart->isVisible());
 
         typeIntoCell(grid, 0, 2, QStringLiteral("10"));
         QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("6.2"));
-        QVERIFY(window->Chart1->isVisible());
-        QCOMPARE(window->Chart1->labels().value(0), QStringLiteral("Frukost 6.2"));
+        QVERIFY(chart->isVisible());
+        QCOMPARE(chart->labels().value(0), QStringLiteral("Frukost 6.2"));
         QVERIFY(form()->hasUnsavedChanges());
         typeIntoCell(grid, 9, 2, QStringLiteral("0"));
         QCOMPARE(grid->item(9, 3)->text(), QString());

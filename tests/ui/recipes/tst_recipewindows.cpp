@@ -70,12 +70,12 @@ private Q_SLOTS:
                  QStringLiteral("Korv och sill upplagd i egna receptregistret."));
         QCOMPARE(kodgramOf("recept", "Korv och sill"),
                  QStringLiteral("6_462!250/250@port;3_500!50/50@port;0!0/0@port;"));
-        QCOMPARE(lineCount(child<QListView>(form(), QStringLiteral("ListBoxLivs"))), 0);
+        QCOMPARE(lineCount(child<QListView>(form(), QStringLiteral("foodListView"))), 0);
 
         // Found at once under its heading, and fetched into lunch as one step.
         selectMeal("SpeedButton2");
         searchFoods(form(), QStringLiteral("korv och"));
-        auto* foods = child<QListView>(form(), QStringLiteral("ListBoxLivs"));
+        auto* foods = child<QListView>(form(), QStringLiteral("foodListView"));
         const int heading =
             findLine(foods, QStringLiteral("--- EGNA RECEPT ---"), Qt::MatchEndsWith);
         QVERIFY(heading >= 0);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(kodgramOf("recept2", title), QStringLiteral("(saknas)"));
         QVERIFY(!recept()->isVisible());
         searchFoods(form(), QStringLiteral("havregrynsgröt med"));
-        QCOMPARE(findLine(child<QListView>(form(), QStringLiteral("ListBoxLivs")), title), -1);
+        QCOMPARE(findLine(child<QListView>(form(), QStringLiteral("foodListView")), title), -1);
     }
 
     void divideTheMeal() {

@@ -121,7 +121,7 @@ private Q_SLOTS:
         // Enter hands the keyboard back to the food search.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(),
-                     child<QLineEdit>(form(), QStringLiteral("Edit1")));
+                     child<QLineEdit>(form(), QStringLiteral("searchEdit")));
     }
 
     void rightClickListsTheUnits() {
