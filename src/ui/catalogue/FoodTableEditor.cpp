@@ -203,7 +203,7 @@ bool FoodTableEditor::isLocked() const {
 void FoodTableEditor::Button1Click() {
     const QString expected =
         m_setup.configuredPassword ? m_state.AdminPassword : AdminPassword::kDefault;
-    if (!AdminPasswordPrompt::AskAdminPassword(m_dialogs, this, expected))
+    if (!AdminPasswordPrompt::ask(m_dialogs, this, expected))
         return;
     DBISAMTable1->setLocked(false);
     DBISAMDBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked |

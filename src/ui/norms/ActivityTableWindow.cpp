@@ -128,7 +128,7 @@ QList<Activity> ActivityTableWindow::activities() const {
 }
 
 void ActivityTableWindow::unlockEditing() {
-    if (!AdminPasswordPrompt::AskAdminPassword(m_dialogs, this, AdminPassword::kDefault))
+    if (!AdminPasswordPrompt::ask(m_dialogs, this, AdminPassword::kDefault))
         return;
     m_activityGrid->setShowGrid(true);
     m_activityGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -168,7 +168,7 @@ void NormTableWindow::chooseCurrentNorm() {
 }
 
 void NormTableWindow::unlockEditing() {
-    if (!AdminPasswordPrompt::AskAdminPassword(m_dialogs, this, m_state.AdminPassword))
+    if (!AdminPasswordPrompt::ask(m_dialogs, this, m_state.AdminPassword))
         return;
     // A double-click still chooses the norm; typing or F2 edits the cell.
     m_normTable->setEditTriggers(QAbstractItemView::EditKeyPressed |

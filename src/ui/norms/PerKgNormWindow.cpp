@@ -346,7 +346,7 @@ void PerKgNormWindow::activateDayNorm() {
 }
 
 void PerKgNormWindow::unlockEditing() {
-    if (!AdminPasswordPrompt::AskAdminPassword(m_dialogs, this, kKorpram))
+    if (!AdminPasswordPrompt::ask(m_dialogs, this, kKorpram))
         return;
     m_perKgTable->setEditTriggers(QAbstractItemView::DoubleClicked |
                                   QAbstractItemView::EditKeyPressed |

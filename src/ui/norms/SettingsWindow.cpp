@@ -152,7 +152,7 @@ void SettingsWindow::applyAndKeep() {
 }
 
 void SettingsWindow::editAdviceTexts() {
-    if (AdminPasswordPrompt::AskAdminPassword(m_dialogs, this, AdminPassword::kDefault))
+    if (AdminPasswordPrompt::ask(m_dialogs, this, AdminPassword::kDefault))
         m_mainWindow.openWindow(WindowId::AdviceTexts);
 }
 
