@@ -7,6 +7,7 @@
 #include "core/DataFolder.h"
 #include "core/files/FoodLookup.h"
 #include "core/files/NormFile.h"
+#include "core/files/RegistrationDocument.h"
 #include "core/files/RegistrationFile.h"
 #include "core/norms/NormActivation.h"
 
@@ -18,6 +19,9 @@ std::unique_ptr<vexamat::AppState> openExportRegistration(const QString& path,
                                                           const QString& dataDir,
                                                           const char* command, QTextStream& err) {
     using namespace vexamat;
+    // A save of the registration that was killed half way is finished (or cleared) first.
+    if (const QString found = RegistrationDocument::finishInterruptedSave(path); !found.isEmpty())
+        err << found << "\n";
     if (!QFileInfo::exists(path)) {
         err << command << ": " << RegistrationFile::kOpenFailed << ": " << path << " finns inte\n";
         return nullptr;
@@ -53,6 +57,8 @@ std::unique_ptr<vexamat::AppState> openExportRegistration(const QString& path,
         err << missing << "\n";
     if (result.overflowed())
         err << RegistrationFile::overflowMessage(result) << "\n";
+    if (!result.boundedAmounts.isEmpty())
+        err << RegistrationFile::boundedAmountsMessage(result) << "\n";
     if (result.status == RegistrationFile::Status::Failed) {
         err << command << ": " << RegistrationFile::failureText(result, path) << "\n";
         return nullptr;

@@ -375,8 +375,14 @@ private Q_SLOTS:
     void textFileShowsHostileTextsAsTheyAre_data() { addHostileRows(); }
     void textFileShowsHostileTextsAsTheyAre() {
         QFETCH(QString, text);
-        QCOMPARE(QString::fromUtf8(ReportTextFile::toBytes(hostileReport(text).lines)),
-                 hostileLine(text) + QLatin1Char('\t') + text + QLatin1Char('\n'));
+        const Report report = hostileReport(text);
+        const QStringList lines =
+            QString::fromUtf8(ReportTextFile::toBytes(report)).split(QLatin1Char('\n'));
+        QVERIFY(lines.first().startsWith(text));
+        QVERIFY(lines.first().endsWith(report.headerText));
+        QVERIFY(lines.contains(hostileLine(text)));
+        QCOMPARE(lines.at(lines.size() - 2), text); // the note, then the last line's end
+        QVERIFY(lines.last().isEmpty());
     }
 
     void unwritableFileIsNamed_data() {
@@ -392,7 +398,8 @@ private Q_SLOTS:
         const QString path = dir.filePath("saknas/utskrift.fil");
         QString error;
         QVERIFY(!ReportExport::write(smallReport(), ReportExport::Format(format), path, &error));
-        QCOMPARE(error, QStringLiteral("Kan ej skriva filen ") + path);
+        QCOMPARE(error, QStringLiteral("Kan ej skriva filen ") + path +
+                            QStringLiteral("\nMappen finns inte."));
         QVERIFY(!QFile::exists(path));
     }
 

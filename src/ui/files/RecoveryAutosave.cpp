@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLockFile>
 
+#include <utility>
+
 namespace vexamat {
 
 RecoveryAutosave::RecoveryAutosave(AppState& state, Dialogs& dialogs, QWidget& form,
@@ -37,7 +39,17 @@ void RecoveryAutosave::offerRestore() {
     m_lock = std::make_unique<QLockFile>(m_state.dataPath(kLockFileName));
     m_lock->setStaleLockTime(0); // held for the whole run; only a dead owner frees it
     if (!m_lock->tryLock(0)) {
+        // Said once, at the first change there is to lose, so that nobody relies on a copy.
+        const QString folder = QDir::toNativeSeparators(m_state.DataDir);
+        m_notKept = (m_lock->error() == QLockFile::LockFailedError
+                         ? QStringLiteral("En annan Vexamat använder redan datamappen %1.")
+                         : QStringLiteral("Datamappen %1 går inte att skriva i."))
+                        .arg(folder) +
+                    QStringLiteral(" Därför sparas ingen återställningskopia av det du inte har "
+                                   "sparat: avslutas Vexamat oväntat går det förlorat. Spara "
+                                   "ofta.");
         m_lock.reset();
+        m_timer.start();
         return;
     }
     const QString file = path();
@@ -88,8 +100,13 @@ void RecoveryAutosave::offerRestore() {
 }
 
 void RecoveryAutosave::update() {
-    if (!m_lock)
+    if (!m_lock) {
+        if (!m_notKept.isEmpty() && m_hasUnsavedChanges()) {
+            m_timer.stop();
+            m_dialogs.message(&m_form, std::exchange(m_notKept, QString()), Dialogs::Icon::Warning);
+        }
         return;
+    }
     if (!m_hasUnsavedChanges()) {
         if (!m_written.isEmpty())
             discard();

@@ -41,7 +41,8 @@ public:
     // At start, once every window exists: asks about a recovery file left by an earlier run,
     // restores it on "Ja" and removes it on "Nej"; a damaged one is reported and set aside.
     // Then starts keeping the file. When another running Vexamat keeps the file of this data
-    // folder, its file is left alone and this run keeps none.
+    // folder, its file is left alone and this run keeps none; so when the folder cannot be
+    // written. The user is told so, and why, once at the first unsaved change.
     void offerRestore();
     // Writes the file when the registration has changed since it was last written, and
     // removes it when nothing is left unsaved. The timer runs this every few seconds.
@@ -65,6 +66,7 @@ private:
     QThreadPool m_writer; // one thread: writes and removals happen in the order asked
     QByteArray m_written; // what the file holds (or is about to); empty when there is none
     bool m_failureReported = false;
+    QString m_notKept;                 // why this run keeps no file, until the user has been told
     std::unique_ptr<QLockFile> m_lock; // held while this run keeps the file
 };
 

@@ -101,10 +101,10 @@ void RecipeBrowser::DBISAMDBGridReceptCellClick(int row) {
         return;
     const Recipe& recipe = m_recipes[row];
     Memo1->setPlainText(recipe.beskrivning);
-    Memo2->setPlainText(
-        RecipeContents::ingredientLines(
-            recipe.kodgram, {m_state.livtab100, m_state.dabas, m_state.egna, m_state.livtab2005})
-            .join(QLatin1Char('\n')));
+    Memo2->setPlainText(RecipeContents::ingredientLines(
+                            recipe.kodgram, {m_state.livtab100, m_state.fabrikant, m_state.egna,
+                                             m_state.dabas, m_state.livtab2005})
+                            .join(QLatin1Char('\n')));
 }
 
 void RecipeBrowser::DBISAMDBGridReceptMouseDown(int column) {

@@ -226,6 +226,10 @@ private Q_SLOTS:
                                  << QStringLiteral("rad 5");
         QTest::newRow("factor") << QByteArray("40\r\n80\r\n1\r\nSova (1)\r\n30\r\n\r\n")
                                 << QStringLiteral("rad 6");
+        // Refused when typed, so refused from a file.
+        QTest::newRow("negative minutes")
+            << QByteArray("40\r\n80\r\n1\r\nSova (1)\r\n-30\r\n1\r\n")
+            << QStringLiteral("rad 5 (minuter) är inte ett tal, 0 eller mer");
     }
     void damagedActivityFile() {
         QFETCH(QByteArray, content);

@@ -1,6 +1,7 @@
 #include "core/AppState.h"
 #include "core/analysis/FoodSearch.h"
 #include "core/files/RecoveryFile.h"
+#include "support/FullDisk.h"
 #include "support/MainWindowFixture.h"
 #include "support/MealActions.h"
 #include "support/ScriptedDialogs.h"
@@ -64,6 +65,13 @@ struct Started {
     std::unique_ptr<AppState> state;
     std::unique_ptr<WindowSet> windows;
 };
+
+// What a run that keeps no recovery file says, after the reason.
+QString notKept(const QString& reason) {
+    return reason +
+           QStringLiteral(" Därför sparas ingen återställningskopia av det du inte har "
+                          "sparat: avslutas Vexamat oväntat går det förlorat. Spara ofta.");
+}
 
 // A recovery file in dataDir holding one food of the national table on Frukost, day 1.
 QString writeRecoveryWithFood(const QString& dataDir, QString* foodName) {
@@ -200,9 +208,41 @@ private Q_SLOTS:
                         firstFood(*second.state, QStringLiteral("mjölk")));
         QTest::qWait(RecoveryAutosave::kIntervalMs + 1000);
         QCOMPARE(bytesOf(recovery), before);
+        // The user is told once that this run keeps no copy, and why.
+        const QStringList told{notKept(
+            QStringLiteral("En annan Vexamat använder redan datamappen %1.").arg(data.path()))};
+        QCOMPARE(second.dialogs.messages, told);
+        addFoodFromList(second.form(), QStringLiteral("mjölk"),
+                        firstFood(*second.state, QStringLiteral("mjölk")));
+        QTest::qWait(RecoveryAutosave::kIntervalMs + 1000);
+        QCOMPARE(second.dialogs.messages, told);
         second.dialogs.queueAnswer(Dialogs::Answer::No);
         QVERIFY(second.form()->close());
         QCOMPARE(bytesOf(recovery), before);
+    }
+
+    void aReadOnlyDataFolderSaysOnceThatItKeepsNoCopy() {
+        FullDisk disk(65536);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        const QDir built(TempDataFolder::builtData());
+        for (const QString& name : built.entryList(QDir::Files))
+            QVERIFY(QFile::copy(built.filePath(name), disk.filePath(name)));
+        QVERIFY(disk.makeReadOnly());
+
+        Started program(disk.path());
+        QCOMPARE(program.start(), WindowSet::Result::Ok);
+        QCOMPARE(program.dialogs.messages, QStringList());
+        addFoodFromList(program.form(), QStringLiteral("mjölk"),
+                        firstFood(*program.state, QStringLiteral("mjölk")));
+        QTRY_COMPARE_WITH_TIMEOUT(program.dialogs.messages.size(), 1,
+                                  RecoveryAutosave::kIntervalMs + 2000);
+        QCOMPARE(program.dialogs.messages.first(),
+                 notKept(QStringLiteral("Datamappen %1 går inte att skriva i.").arg(disk.path())));
+        QTest::qWait(RecoveryAutosave::kIntervalMs + 500);
+        QCOMPARE(program.dialogs.messages.size(), 1);
+        program.dialogs.queueAnswer(Dialogs::Answer::No);
+        QVERIFY(program.form()->close());
     }
 
     void aDamagedFileIsReportedOnceAndSetAside() {

@@ -1,4 +1,5 @@
 #include "core/AppState.h"
+#include "core/files/FileSet.h"
 #include "core/files/FoodLookup.h"
 #include "core/registration/MealPickLists.h"
 #include "core/registration/RegistrationSession.h"
@@ -115,9 +116,10 @@ private Q_SLOTS:
         f.dialogs.queueFileName(f.data.filePath(QStringLiteral("saknas/kalle.vexa")));
         trigger(f.form(), "SparaBerkning1");
         QVERIFY(f.form()->hasUnsavedChanges());
-        QCOMPARE(f.dialogs.messages.size(), 2);
+        // One save, one message: nothing of the set was written.
+        QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages.at(0).startsWith("Kan ej spara registreringen\n"));
-        QCOMPARE(f.dialogs.messages.at(1), QStringLiteral("Kan ej spara aktuell norm"));
+        QVERIFY(f.dialogs.messages.at(0).endsWith(RegistrationDocument::kOldFileKept));
     }
 
     void openShowsWhatWasSaved() {
@@ -263,7 +265,11 @@ private Q_SLOTS:
         const QString vexa = f.data.filePath(QStringLiteral("h.vexa"));
         f.dialogs.queueFileName(vexa);
         trigger(f.form(), "SparaBerkning1");
-        QCOMPARE(written, QStringList{f.data.filePath(QStringLiteral("h.harris"))});
+        // Written beside its place first, then put there with the rest of the set.
+        QCOMPARE(written,
+                 QStringList{f.data.filePath(QStringLiteral("h.harris")) + FileSet::kAsideSuffix});
+        QCOMPARE(fileLines(f.data.filePath(QStringLiteral("h.harris"))), QStringList{"Man"});
+        QVERIFY(!QFile::exists(written.first()));
         f.dialogs.queueFileName(vexa);
         trigger(f.form(), "Hmtaberkning1");
         QCOMPARE(read, QStringList{f.data.filePath(QStringLiteral("h.harris"))});

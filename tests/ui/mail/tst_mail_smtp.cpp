@@ -2,12 +2,14 @@
 #include "core/mail/MailMessage.h"
 #include "core/mail/MailSettings.h"
 #include "support/MainWindowFixture.h"
+#include "support/StalledSmtpServer.h"
 #include "support/UserActions.h"
 #include "ui/mail/MailServerWindow.h"
 #include "ui/mail/MailWindow.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -264,6 +266,39 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Sändningen avbröts. Mailet skickades inte.")});
         QVERIFY(!child<QPushButton>(w, QStringLiteral("ButtonAvbryt"))->isVisible());
         ::close(fd);
+    }
+
+    // The server took the mail and went silent: "Avbryt" ends the send at once, and so does
+    // closing the program, which never waits for the server.
+    void aServerSilentAfterTheMailIsCancelledAndLeftAtOnce() {
+        StalledSmtpServer server;
+        QVERIFY(server.port() > 0);
+        QElapsedTimer closing;
+        {
+            MainWindowFixture f;
+            useLocalServer(f.windows().window<MailServerWindow>(), server.port());
+            f.data.write("kalle.vexa", "100\r\n");
+            MailWindow* w = f.windows().window<MailWindow>();
+            w->show();
+            f.dialogs.queueFileName(f.data.filePath("kalle.vexa"));
+            clickButton(w, QStringLiteral("Button1"));
+            fill(w, QStringLiteral("EditMailAdress"), QStringLiteral("dietist@example.se"));
+            fill(w, QStringLiteral("Editavsandaremailadress"), QStringLiteral("kalle@example.se"));
+            QSignalSpy finished(w, &MailWindow::sendFinished);
+            clickButton(w, QStringLiteral("ButtonMail"));
+            QTRY_VERIFY_WITH_TIMEOUT(server.mailsIn() == 1, 15000);
+            clickButton(w, QStringLiteral("ButtonAvbryt"));
+            QVERIFY(finished.wait(1500) || finished.count() == 1);
+            QCOMPARE(f.dialogs.messages,
+                     QStringList{QStringLiteral("Sändningen avbröts. Mailet skickades inte.")});
+
+            clickButton(w, QStringLiteral("ButtonMail"));
+            QTRY_VERIFY_WITH_TIMEOUT(server.mailsIn() == 2, 15000);
+            QVERIFY(w->isSending());
+            closing.start();
+        }
+        // libcurl's own wait would be two minutes.
+        QVERIFY2(closing.elapsed() < 5000, qPrintable(QString::number(closing.elapsed())));
     }
 
     void contactLinesComeFromTheSettings() {

@@ -96,7 +96,8 @@ private Q_SLOTS:
         QVERIFY(text.contains("Dag 1 Frukost"));
         QVERIFY(text.contains("Korv stroganoff hemlagad"));
         QVERIFY(text.contains("* SUMMA *"));
-        QVERIFY(text.contains("Vecka 1 /"));
+        // No owner in the data folder: the title stands alone, without a "/".
+        QVERIFY(text.contains("Vecka 1") && !text.contains("Vecka 1 /"));
         QVERIFY(text.contains("Energifördelning, IDEAL"));
         QCOMPARE(text.count(QLatin1Char('\f')), 1);
     }
@@ -161,7 +162,8 @@ private Q_SLOTS:
         openAndChooseFile("RadioGroup3Item2");
         f->dialogs.queueFileName(path);
         clickButton(window(), QStringLiteral("ButtonSkriv"));
-        QCOMPARE(f->dialogs.messages, QStringList{"Kan ej skriva filen " + path});
+        QCOMPARE(f->dialogs.messages,
+                 QStringList{"Kan ej skriva filen " + path + "\nMappen finns inte."});
     }
 };
 
