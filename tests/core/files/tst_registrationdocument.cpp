@@ -595,8 +595,9 @@ private Q_SLOTS:
                      .arg(path));
         QCOMPARE(b.state->norm.NormLabel, QStringLiteral("ny norm"));
         QVERIFY(!opened.noteRead);
+        // The person norm's side file of the earlier save belongs to the new set too.
         QCOMPARE(QDir(a.data.path()).entryList({"kalle*"}, QDir::Files),
-                 (QStringList{"kalle.norm", "kalle.vexa"}));
+                 (QStringList{"kalle.norm", "kalle.pers", "kalle.vexa"}));
     }
 
     // Killed before the journal: the new files lying aside are cleared, the old set is read.
@@ -621,7 +622,7 @@ private Q_SLOTS:
         QCOMPARE(opened.noteLines, QStringList{"gammal"});
         QCOMPARE(bytesOf(path), old);
         QCOMPARE(QDir(a.data.path()).entryList({"kalle*"}, QDir::Files),
-                 (QStringList{"kalle.norm", "kalle.txt", "kalle.vexa"}));
+                 (QStringList{"kalle.norm", "kalle.pers", "kalle.txt", "kalle.vexa"}));
     }
 
     // What a row holds survives a save and an opening to the last digit.
