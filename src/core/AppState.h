@@ -16,6 +16,7 @@
 #include "core/norms/ActiveNorm.h"
 #include "core/norms/ActivityTable.h"
 #include "core/norms/MealSettings.h"
+#include "core/norms/NormInputs.h"
 #include "core/norms/SettingsFile.h"
 #include "core/recipes/RecipeDraft.h"
 #include "core/registration/PickList.h"
@@ -84,6 +85,8 @@ struct AppState {
     // The ideal energy shares of the active norm into settingsTexts, so that the next
     // "Verkställ" keeps them.
     void showNormEnergyShares();
+    // The norm windows' inputs that a registration keeps beside it.
+    NormInputs normInputs;
     QString AdminPassword = QStringLiteral("KORPRAM");
 
     // Pick lists, favourites and recent foods.

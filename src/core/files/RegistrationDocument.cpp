@@ -4,6 +4,7 @@
 #include "core/files/FileSet.h"
 #include "core/files/FoodLookup.h"
 #include "core/files/NormFile.h"
+#include "core/files/NormSideFiles.h"
 #include "core/norms/NormActivation.h"
 #include "core/registration/MealPickLists.h"
 #include "core/registration/RegistrationSession.h"
@@ -48,7 +49,10 @@ const std::vector<RegistrationDocument::SideFileKind>& RegistrationDocument::sid
 RegistrationDocument::RegistrationDocument(AppState& state)
     : m_state(state), m_dateText([] {
           return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-      }) {}
+      }) {
+    for (const SideFileKind& kind : sideFileKinds())
+        m_handlers[kind.normKind] = NormSideFiles::handler(kind.normKind, m_state);
+}
 
 void RegistrationDocument::setDateText(std::function<QString()> dateText) {
     m_dateText = std::move(dateText);

@@ -14,9 +14,9 @@ namespace vexamat {
 struct AppState;
 
 // Saving, opening and deleting a registration with the files beside it: the ".vexa" file,
-// its note (".txt"), its norm (".norm") and the side file of the norm window that made the
-// active norm. The window asks for the names and shows the messages; this writes, reads
-// and says what went wrong, in Swedish.
+// its note (".txt"), its norm (".norm") and the side file with the inputs of the norm window
+// that made the active norm (from and into the state's norm inputs). The window asks for the
+// names and shows the messages; this writes, reads and says what went wrong, in Swedish.
 class RegistrationDocument {
 public:
     // A norm kind that keeps its window's input data beside the registration.
@@ -27,7 +27,7 @@ public:
     // Every norm kind with a side file: what saving writes and deleting removes.
     static const std::vector<SideFileKind>& sideFileKinds();
 
-    // How a norm window writes and reads its side file. write and read return false with
+    // How a norm kind's side file is written and read. write and read return false with
     // the reason in error when the file cannot be written or read.
     struct SideFileHandler {
         std::function<bool(const QString& path, QString* error)> write;
@@ -64,12 +64,13 @@ public:
         QStringLiteral("Sparningen görs klar nästa gång registreringen öppnas.");
     static constexpr int kShownMissingFoods = 20;
 
-    // The state is not owned and must outlive the document.
+    // The state is not owned and must outlive the document. Every kind of sideFileKinds()
+    // starts with the handler that writes and reads the state's norm inputs.
     explicit RegistrationDocument(AppState& state);
 
     // The text of the date line of a saved file; the system's short date unless set.
     void setDateText(std::function<QString()> dateText);
-    // The handler of a norm kind of sideFileKinds(); other kinds have no side file.
+    // Replaces the handler of a norm kind of sideFileKinds(); other kinds have no side file.
     void registerSideFile(const QString& normKind, SideFileHandler handler);
     // The extension of a norm kind's side file (".akt", ...); empty when it has none.
     QString sideFileExtension(const QString& normKind) const;

@@ -11,12 +11,12 @@ struct PersonInputs {
     QString age;
     QString weight;                             // kg
     QString height;                             // cm
-    int work = 0;                               // RGArbete item
-    int leisure = 0;                            // RGFritid item
+    int work = 0;                               // the chosen work activity
+    int leisure = 0;                            // the chosen leisure activity
     QString healthyBmr = QStringLiteral("140"); // kJ per kg and day
     int ill = 0;                                // 0 Frisk, 1 Sjuk
-    int illBmr = 1;                             // RGSjuk item
-    QString specialBmr = QStringLiteral("180"); // kJ per kg and day, for RGSjuk item 3
+    int illBmr = 1;                             // the chosen BMR of the ill
+    QString specialBmr = QStringLiteral("180"); // kJ per kg and day, for the special BMR
 
     bool operator==(const PersonInputs&) const = default;
 };

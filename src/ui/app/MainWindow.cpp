@@ -16,7 +16,6 @@
 #include "ui/Dialogs.h"
 #include "ui/MainWindowUpdates.h"
 #include "ui/ResultView.h"
-#include "ui/SideFileWindow.h"
 #include "ui/WindowBase.h"
 #include "ui/analysis/ResultChartPanel.h"
 #include "ui/app/CatalogueLoader.h"
@@ -386,10 +385,6 @@ void MainWindow::readSettings() {
     // them).
     m_state.StartingUp = false;
     showFoodGroup(QStringLiteral("Frukt, bär"));
-    // The norm windows keep their inputs beside a registration.
-    for (WindowId id : {WindowId::PersonalNorm, WindowId::OwnEnergyNorm, WindowId::HarrisBenedict,
-                        WindowId::Activities, WindowId::PerKgNorm, WindowId::Ketogenic})
-        m_windows->window(id);
 }
 
 bool MainWindow::putCatalogueInPlace() {
@@ -447,9 +442,6 @@ void MainWindow::windowMade(WindowId id, QWidget* window) {
                                      [order](const auto& v) { return v.first > order; });
         m_views.insert(at, {order, view});
     }
-    if (auto* owner = dynamic_cast<SideFileWindow*>(window))
-        m_registrationFiles->document().registerSideFile(owner->sideFileNormKind(),
-                                                         owner->sideFileHandler());
 }
 
 void MainWindow::openWindow(WindowId id) {

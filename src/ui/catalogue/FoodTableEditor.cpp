@@ -203,7 +203,7 @@ bool FoodTableEditor::isLocked() const {
 void FoodTableEditor::unlockForEditing() {
     const QString expected =
         m_setup.configuredPassword ? m_state.AdminPassword : AdminPassword::kDefault;
-    if (!AdminPasswordPrompt::AskAdminPassword(m_dialogs, this, expected))
+    if (!AdminPasswordPrompt::ask(m_dialogs, this, expected))
         return;
     m_tableModel->setLocked(false);
     m_foodGrid->setEditTriggers(QAbstractItemView::DoubleClicked |

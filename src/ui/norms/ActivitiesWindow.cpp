@@ -1,22 +1,20 @@
 #include "ui/norms/ActivitiesWindow.h"
 
 #include "core/AppState.h"
-#include "core/catalogue/FoodTable.h"
-#include "core/catalogue/TableSchema.h"
 #include "core/files/ActivityFile.h"
+#include "core/norms/NormFromInputs.h"
 #include "core/registration/Conversions.h"
 #include "core/text/NumberText.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindowUpdates.h"
+#include "ui/norms/RadioGroup.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
-#include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalStackedBarSeries>
@@ -26,7 +24,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -42,31 +39,10 @@ constexpr int kName = 0;
 constexpr int kPerMinute = 1;
 constexpr int kMinutes = 2;
 constexpr int kRowEnergy = 3;
-constexpr int kFactor = 4; // of the hidden grid
-
-QString cell(const QTableWidget* grid, int row, int column) {
-    const QTableWidgetItem* item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
+constexpr int kColumns = 4;
 
 QString noDecimals(double v) {
     return QString::number(v, 'f', 0);
-}
-
-QGroupBox* radioGroup(QWidget* parent, const char* name, const QString& title,
-                      const QStringList& items, QButtonGroup*& group) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    auto* row = new QHBoxLayout(box);
-    group = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items[i], box);
-        b->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item%1").arg(i));
-        group->addButton(b, i);
-        row->addWidget(b);
-    }
-    group->button(0)->setChecked(true);
-    return box;
 }
 
 QLineEdit* edit(QWidget* parent, const char* name, const QString& text, bool readOnly) {
@@ -86,100 +62,91 @@ ActivitiesWindow::ActivitiesWindow(AppState& state, MainWindowUpdates& mainWindo
     resize(1000, 640);
 
     auto* outer = new QVBoxLayout(this);
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* arkiv = MainMenu1->addMenu(QStringLiteral("Arkiv"));
-    arkiv->setObjectName(QStringLiteral("Arkiv1"));
-    QAction* open = arkiv->addAction(QStringLiteral("Hämta aktivitetslista"));
-    open->setObjectName(QStringLiteral("Hmtaaktivitetslista1"));
-    connect(open, &QAction::triggered, this, &ActivitiesWindow::Hmtaaktivitetslista1Click);
-    QAction* save = arkiv->addAction(QStringLiteral("Spara aktivitetslista"));
-    save->setObjectName(QStringLiteral("Sparaaktivitetslista1"));
-    connect(save, &QAction::triggered, this, &ActivitiesWindow::Sparaaktivitetslista1Click);
-    QAction* table = MainMenu1->addAction(QStringLiteral("Aktivitetstabell"));
-    table->setObjectName(QStringLiteral("Aktivitetstabell1"));
-    connect(table, &QAction::triggered, this, &ActivitiesWindow::Aktivitetstabell1Click);
-    outer->setMenuBar(MainMenu1);
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    QMenu* fileMenu = m_menuBar->addMenu(QStringLiteral("Arkiv"));
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    QAction* open = fileMenu->addAction(QStringLiteral("Hämta aktivitetslista"));
+    open->setObjectName(QStringLiteral("openActivityListAction"));
+    connect(open, &QAction::triggered, this, &ActivitiesWindow::openActivityList);
+    QAction* save = fileMenu->addAction(QStringLiteral("Spara aktivitetslista"));
+    save->setObjectName(QStringLiteral("saveActivityListAction"));
+    connect(save, &QAction::triggered, this, &ActivitiesWindow::saveActivityList);
+    QAction* table = m_menuBar->addAction(QStringLiteral("Aktivitetstabell"));
+    table->setObjectName(QStringLiteral("activityTableAction"));
+    connect(table, &QAction::triggered, this, &ActivitiesWindow::openActivityTable);
+    outer->setMenuBar(m_menuBar);
 
     auto* top = new QHBoxLayout;
     outer->addLayout(top, 1);
 
-    // Person and figures.
+    // Person and figures; the figures until the first computation are those of no activity.
     auto* boxes = new QGridLayout;
     top->addLayout(boxes);
-    EditAge = edit(this, "EditAge", QStringLiteral("15"), false);
-    Editkg = edit(this, "Editkg", QStringLiteral("55"), false);
-    EditBMR = edit(this, "EditBMR", QStringLiteral("1356"), true);
-    EditTot = edit(this, "EditTot", QStringLiteral("0"), true);
-    EditTot->setStyleSheet(QStringLiteral("background-color: lime;"));
-    EditMinKvar = edit(this, "EditMinKvar", QStringLiteral("1440"), true);
-    Label1 = new QLabel(QStringLiteral("Grundförbrukn. kcal"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    RadioGroupSex =
-        radioGroup(this, "RadioGroupSex", QString(),
-                   {QStringLiteral("Kvinna"), QStringLiteral("Man")}, RadioGroupSexItems);
-    RadioGroupKcal =
-        radioGroup(this, "RadioGroupKcal", QString(),
-                   {QStringLiteral("kcal"), QStringLiteral("kJ")}, RadioGroupKcalItems);
+    m_ageEdit = edit(this, "ageEdit", QString(), false);
+    m_weightEdit = edit(this, "weightEdit", QString(), false);
+    m_bmrEdit = edit(this, "bmrEdit", noDecimals(EnergyExpenditure::kStartBmr), true);
+    m_activityEnergyEdit = edit(this, "activityEnergyEdit", QStringLiteral("0"), true);
+    m_activityEnergyEdit->setStyleSheet(QStringLiteral("background-color: lime;"));
+    m_minutesLeftEdit = edit(this, "minutesLeftEdit", QStringLiteral("1440"), true);
+    m_bmrLabel = new QLabel(QStringLiteral("Grundförbrukn. kcal"), this);
+    m_bmrLabel->setObjectName(QStringLiteral("bmrLabel"));
+    m_activityEnergyLabel = new QLabel(QStringLiteral("Aktivitet, kcal"), this);
+    m_activityEnergyLabel->setObjectName(QStringLiteral("activityEnergyLabel"));
+    m_sexChoice =
+        new RadioGroup(QStringLiteral("sexChoice"), QString(),
+                       {QStringLiteral("Kvinna"), QStringLiteral("Man")}, 0, this, Qt::Horizontal);
+    m_unitChoice =
+        new RadioGroup(QStringLiteral("unitChoice"), QString(),
+                       {QStringLiteral("kcal"), QStringLiteral("kJ")}, 0, this, Qt::Horizontal);
     int r = 0;
     boxes->addWidget(new QLabel(QStringLiteral("Ålder"), this), r, 0);
-    boxes->addWidget(EditAge, r++, 1);
+    boxes->addWidget(m_ageEdit, r++, 1);
     boxes->addWidget(new QLabel(QStringLiteral("vikt"), this), r, 0);
-    boxes->addWidget(Editkg, r++, 1);
-    boxes->addWidget(RadioGroupSex, r++, 0, 1, 2);
-    boxes->addWidget(RadioGroupKcal, r++, 0, 1, 2);
-    boxes->addWidget(Label1, r, 0);
-    boxes->addWidget(EditBMR, r++, 1);
-    boxes->addWidget(Label3, r, 0);
-    boxes->addWidget(EditTot, r++, 1);
+    boxes->addWidget(m_weightEdit, r++, 1);
+    boxes->addWidget(m_sexChoice, r++, 0, 1, 2);
+    boxes->addWidget(m_unitChoice, r++, 0, 1, 2);
+    boxes->addWidget(m_bmrLabel, r, 0);
+    boxes->addWidget(m_bmrEdit, r++, 1);
+    boxes->addWidget(m_activityEnergyLabel, r, 0);
+    boxes->addWidget(m_activityEnergyEdit, r++, 1);
     boxes->addWidget(new QLabel(QStringLiteral("Minuter kvar av dygnet"), this), r, 0);
-    boxes->addWidget(EditMinKvar, r++, 1);
+    boxes->addWidget(m_minutesLeftEdit, r++, 1);
     boxes->setRowStretch(r, 1);
 
     // The activities to choose from.
     auto* lists = new QVBoxLayout;
     top->addLayout(lists, 1);
-    Cboxgrupp = new QComboBox(this);
-    Cboxgrupp->setObjectName(QStringLiteral("Cboxgrupp"));
-    lists->addWidget(Cboxgrupp);
-    ListBoxAktiv = new QListWidget(this);
-    ListBoxAktiv->setObjectName(QStringLiteral("ListBoxAktiv"));
-    lists->addWidget(ListBoxAktiv, 1);
-    ListBoxAktivH = new QListWidget(this);
-    ListBoxAktivH->setObjectName(QStringLiteral("ListBoxAktivH"));
-    ListBoxAktivH->hide();
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    lists->addWidget(ButtonOK);
+    m_groupFilter = new QComboBox(this);
+    m_groupFilter->setObjectName(QStringLiteral("groupFilter"));
+    lists->addWidget(m_groupFilter);
+    m_activityList = new QListWidget(this);
+    m_activityList->setObjectName(QStringLiteral("activityList"));
+    lists->addWidget(m_activityList, 1);
+    m_addButton = new QPushButton(QStringLiteral("OK"), this);
+    m_addButton->setObjectName(QStringLiteral("addButton"));
+    lists->addWidget(m_addButton);
 
-    // The day's activities.
+    // The day's activities, in kcal or in kJ.
     auto* grids = new QVBoxLayout;
     top->addLayout(grids, 2);
-    StringGridAktiv = makeGrid("StringGridAktiv",
-                               {QStringLiteral("Aktivitet"), QStringLiteral("+kcal/min"),
-                                QStringLiteral("Minuter"), QStringLiteral("+kcal")},
-                               4);
-    StringGridAktivKj = makeGrid("StringGridAktivKj",
-                                 {QStringLiteral("Aktivitet"), QStringLiteral("+kJ/min"),
-                                  QStringLiteral("Minuter"), QStringLiteral("+kJ")},
-                                 4);
-    StringGridAktivKj->hide();
-    StringGridAktivH = makeGrid("StringGridAktivH", {}, 5);
-    StringGridAktivH->hide();
-    grids->addWidget(StringGridAktiv, 1);
-    grids->addWidget(StringGridAktivKj, 1);
+    m_kcalGrid = makeGrid("kcalGrid", {QStringLiteral("Aktivitet"), QStringLiteral("+kcal/min"),
+                                       QStringLiteral("Minuter"), QStringLiteral("+kcal")});
+    m_kjGrid = makeGrid("kjGrid", {QStringLiteral("Aktivitet"), QStringLiteral("+kJ/min"),
+                                   QStringLiteral("Minuter"), QStringLiteral("+kJ")});
+    m_kjGrid->hide();
+    grids->addWidget(m_kcalGrid, 1);
+    grids->addWidget(m_kjGrid, 1);
     auto* buttons = new QHBoxLayout;
-    ButtonOka = new QPushButton(QStringLiteral("Öka"), this);
-    ButtonOka->setObjectName(QStringLiteral("ButtonOka"));
-    ButtonMinska = new QPushButton(QStringLiteral("Minska"), this);
-    ButtonMinska->setObjectName(QStringLiteral("ButtonMinska"));
-    ButtonTabort = new QPushButton(QStringLiteral("Tabort rad"), this);
-    ButtonTabort->setObjectName(QStringLiteral("ButtonTabort"));
-    buttons->addWidget(ButtonOka);
-    buttons->addWidget(ButtonMinska);
-    buttons->addWidget(ButtonTabort);
+    m_increaseButton = new QPushButton(QStringLiteral("Öka"), this);
+    m_increaseButton->setObjectName(QStringLiteral("increaseButton"));
+    m_decreaseButton = new QPushButton(QStringLiteral("Minska"), this);
+    m_decreaseButton->setObjectName(QStringLiteral("decreaseButton"));
+    m_removeRowButton = new QPushButton(QStringLiteral("Tabort rad"), this);
+    m_removeRowButton->setObjectName(QStringLiteral("removeRowButton"));
+    buttons->addWidget(m_increaseButton);
+    buttons->addWidget(m_decreaseButton);
+    buttons->addWidget(m_removeRowButton);
     buttons->addStretch(1);
     grids->addLayout(buttons);
 
@@ -187,45 +154,53 @@ ActivitiesWindow::ActivitiesWindow(AppState& state, MainWindowUpdates& mainWindo
     outer->addLayout(bottom, 1);
     m_chart = new QChart;
     m_chart->setTitle(QStringLiteral("Dagens Intag och förbrukning av energi"));
-    ChartAktiv = new QChartView(m_chart, this);
-    ChartAktiv->setObjectName(QStringLiteral("ChartAktiv"));
-    bottom->addWidget(ChartAktiv, 2);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(QStringLiteral(
+    m_energyChart = new QChartView(m_chart, this);
+    m_energyChart->setObjectName(QStringLiteral("energyChart"));
+    bottom->addWidget(m_energyChart, 2);
+    m_helpText = new QPlainTextEdit(this);
+    m_helpText->setObjectName(QStringLiteral("helpText"));
+    m_helpText->setReadOnly(true);
+    m_helpText->setPlainText(QStringLiteral(
         "Fyll i ålder, vikt och kön. Välj sedan dagens aktiviteter i listan (dubbelklicka "
         "eller klicka på OK) och ange hur många minuter du ägnat dig åt var och en.\n"
         "Ett dygn har 1440 minuter. Tid som inte täcks av någon aktivitet räknas som vila "
         "och ingår i grundförbrukningen.\n"
         "Med Öka och Minska ändrar du tiden för den markerade raden i steg om 10 minuter."));
-    bottom->addWidget(Memo1, 1);
+    bottom->addWidget(m_helpText, 1);
 
-    connect(EditAge, &QLineEdit::textEdited, this, [this] {
-        numberBoxEdited(EditAge, m_goodAge, QStringLiteral("Skriv ålder som ett tal."), false);
+    connect(m_ageEdit, &QLineEdit::textEdited, this, [this] {
+        numberBoxEdited(m_ageEdit, m_state.normInputs.activities.age,
+                        QStringLiteral("Skriv ålder som ett tal."), false);
     });
-    connect(Editkg, &QLineEdit::textEdited, this, [this] {
-        numberBoxEdited(Editkg, m_goodWeight,
+    connect(m_weightEdit, &QLineEdit::textEdited, this, [this] {
+        numberBoxEdited(m_weightEdit, m_state.normInputs.activities.weight,
                         QStringLiteral("Skriv vikten som ett tal större än 0."), true);
     });
-    connect(RadioGroupSexItems, &QButtonGroup::idClicked, this, [this] { ComputeActivityNorm(); });
-    connect(RadioGroupKcalItems, &QButtonGroup::idClicked, this, [this] { ComputeActivityNorm(); });
-    connect(Cboxgrupp, &QComboBox::currentIndexChanged, this, &ActivitiesWindow::CboxgruppClick);
-    connect(ListBoxAktiv, &QListWidget::itemDoubleClicked, this, &ActivitiesWindow::addActivity);
-    connect(ButtonOK, &QPushButton::clicked, this, &ActivitiesWindow::addActivity);
-    connect(ButtonOka, &QPushButton::clicked, this, &ActivitiesWindow::ButtonOkaClick);
-    connect(ButtonMinska, &QPushButton::clicked, this, &ActivitiesWindow::ButtonMinskaClick);
-    connect(ButtonTabort, &QPushButton::clicked, this, &ActivitiesWindow::ButtonTabortClick);
-    for (QTableWidget* grid : {StringGridAktiv, StringGridAktivKj})
-        connect(grid, &QTableWidget::itemChanged, this,
-                [this, grid](QTableWidgetItem* item) { gridCellChanged(grid, item); });
+    connect(m_sexChoice, &RadioGroup::clicked, this, [this](int sex) {
+        m_state.normInputs.activities.sex = sex;
+        computeActivityNorm();
+    });
+    connect(m_unitChoice, &RadioGroup::clicked, this, [this] { computeActivityNorm(); });
+    connect(m_groupFilter, &QComboBox::currentIndexChanged, this, &ActivitiesWindow::listGroup);
+    connect(m_activityList, &QListWidget::itemDoubleClicked, this,
+            &ActivitiesWindow::addChosenActivity);
+    connect(m_addButton, &QPushButton::clicked, this, &ActivitiesWindow::addChosenActivity);
+    connect(m_increaseButton, &QPushButton::clicked, this, &ActivitiesWindow::increaseMinutes);
+    connect(m_decreaseButton, &QPushButton::clicked, this, &ActivitiesWindow::decreaseMinutes);
+    connect(m_removeRowButton, &QPushButton::clicked, this, &ActivitiesWindow::removeCurrentRow);
+    for (QTableWidget* grid : {m_kcalGrid, m_kjGrid})
+        connect(grid, &QTableWidget::itemChanged, this, &ActivitiesWindow::gridCellChanged);
+    connect(&m_state.events, &StateEvents::normInputsRead, this, [this](const QString& kind) {
+        if (kind == EnergyExpenditure::kKind)
+            showInputs();
+    });
 
-    FormCreate();
+    fillGroupFilter();
+    showInputs();
 }
 
-QTableWidget* ActivitiesWindow::makeGrid(const char* name, const QStringList& headings,
-                                         int columns) {
-    auto* grid = new QTableWidget(kRows, columns, this);
+QTableWidget* ActivitiesWindow::makeGrid(const char* name, const QStringList& headings) {
+    auto* grid = new QTableWidget(kRows, kColumns, this);
     grid->setObjectName(QString::fromLatin1(name));
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
@@ -234,7 +209,7 @@ QTableWidget* ActivitiesWindow::makeGrid(const char* name, const QStringList& he
                           QAbstractItemView::AnyKeyPressed);
     grid->setColumnWidth(kName, 220);
     for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < columns; ++c) {
+        for (int c = 0; c < kColumns; ++c) {
             auto* item = new QTableWidgetItem(r == 0 ? headings.value(c) : QString());
             if (r == 0)
                 item->setFlags(Qt::ItemIsEnabled);
@@ -244,116 +219,119 @@ QTableWidget* ActivitiesWindow::makeGrid(const char* name, const QStringList& he
     return grid;
 }
 
-void ActivitiesWindow::FormCreate() {
-    Label3->setText(QStringLiteral("Aktivitet, kcal"));
+void ActivitiesWindow::fillGroupFilter() {
     const QList<Activity> rows = m_state.activityTable().rows;
-    Cboxgrupp->blockSignals(true);
-    Cboxgrupp->addItem(ActivityTable::kAllGroups);
-    Cboxgrupp->addItems(ActivityTable::groups(rows));
-    Cboxgrupp->setCurrentIndex(0);
-    Cboxgrupp->blockSignals(false);
-    CboxgruppClick();
+    m_groupFilter->blockSignals(true);
+    m_groupFilter->addItem(ActivityTable::kAllGroups);
+    m_groupFilter->addItems(ActivityTable::groups(rows));
+    m_groupFilter->setCurrentIndex(0);
+    m_groupFilter->blockSignals(false);
+    listGroup();
 }
 
-void ActivitiesWindow::CboxgruppClick() {
+void ActivitiesWindow::listGroup() {
     const QList<Activity> rows = m_state.activityTable().rows;
-    m_listed = ActivityTable::inGroup(rows, Cboxgrupp->currentText());
+    m_listed = ActivityTable::inGroup(rows, m_groupFilter->currentText());
     std::stable_sort(m_listed.begin(), m_listed.end(), [](const Activity& a, const Activity& b) {
         return QString::localeAwareCompare(a.name, b.name) < 0;
     });
-    ListBoxAktiv->clear();
-    ListBoxAktivH->clear();
-    for (const Activity& a : std::as_const(m_listed)) {
-        ListBoxAktiv->addItem(ActivityTable::shownName(a));
-        ListBoxAktivH->addItem(a.name + QLatin1Char('!') + a.factor);
-    }
+    m_activityList->clear();
+    for (const Activity& a : std::as_const(m_listed))
+        m_activityList->addItem(ActivityTable::shownName(a));
 }
 
 bool ActivitiesWindow::kjMode() const {
-    return RadioGroupKcalItems->checkedId() == 1;
-}
-
-QTableWidget* ActivitiesWindow::visibleGrid() const {
-    return kjMode() ? StringGridAktivKj : StringGridAktiv;
+    return m_unitChoice->index() == 1;
 }
 
 int ActivitiesWindow::currentRow() const {
-    return visibleGrid()->currentRow();
+    return (kjMode() ? m_kjGrid : m_kcalGrid)->currentRow();
 }
 
-QString ActivitiesWindow::hidden(int row, int column) const {
-    return cell(StringGridAktivH, row, column);
+ActivityRow& ActivitiesWindow::inputRow(int row) {
+    QList<ActivityRow>& rows = m_state.normInputs.activities.rows;
+    while (rows.size() < EnergyExpenditure::kGridRows)
+        rows << ActivityRow{};
+    return rows[row - 1];
 }
 
-void ActivitiesWindow::setCell(int row, int column, const QString& text) {
-    m_filling = true;
-    for (QTableWidget* grid : {StringGridAktiv, StringGridAktivH})
-        grid->item(row, column)->setText(text);
-    m_filling = false;
+void ActivitiesWindow::showInputs() {
+    const NormInputs& inputs = m_state.normInputs;
+    m_ageEdit->setText(inputs.activities.age);
+    m_weightEdit->setText(inputs.activities.weight);
+    m_sexChoice->setIndex(inputs.activities.sex == 1 ? 1 : 0);
+    // The figures of what was computed before, without making a norm of them.
+    if (inputs.activitiesComputed)
+        m_result = EnergyExpenditure::compute(inputs.activities, inputs.activityBmr);
+    showFigures();
+    if (isVisible())
+        showActivityChart(m_state);
 }
 
-ActivityInputs ActivitiesWindow::inputs() const {
-    ActivityInputs in;
-    // The last good texts: a box being typed into never gives a norm from half a number.
-    in.age = m_goodAge;
-    in.weight = m_goodWeight;
-    in.sex = RadioGroupSexItems->checkedId() == 1 ? 1 : 0;
-    for (int r = 1; r < kRows; ++r)
-        in.rows << ActivityRow{hidden(r, kName), hidden(r, kMinutes), hidden(r, kFactor)};
-    return in;
-}
-
-void ActivitiesWindow::setInputs(const ActivityInputs& in) {
-    EditAge->setText(in.age);
-    Editkg->setText(in.weight);
-    m_goodAge = in.age;
-    m_goodWeight = in.weight;
-    RadioGroupSexItems->button(in.sex == 1 ? 1 : 0)->setChecked(true);
+void ActivitiesWindow::showFigures() {
+    const bool kj = kjMode();
+    const QList<ActivityRow>& rows = m_state.normInputs.activities.rows;
     m_filling = true;
     for (int r = 1; r < kRows; ++r) {
-        const ActivityRow row = in.rows.value(r - 1);
-        for (QTableWidget* grid : {StringGridAktiv, StringGridAktivKj, StringGridAktivH}) {
-            for (int c = 0; c < grid->columnCount(); ++c)
-                grid->item(r, c)->setText(QString());
+        const ActivityRow row = rows.value(r - 1);
+        const QString perMinute = m_result ? m_result->kcalPerMinute.value(r - 1) : QString();
+        const float rowKcal = m_result ? m_result->rowKcal.value(r - 1) : 0.0f;
+        for (QTableWidget* grid : {m_kcalGrid, m_kjGrid}) {
             grid->item(r, kName)->setText(row.name);
             grid->item(r, kMinutes)->setText(row.minutes);
         }
-        StringGridAktivH->item(r, kFactor)->setText(row.factor);
+        m_kcalGrid->item(r, kPerMinute)->setText(perMinute);
+        m_kcalGrid->item(r, kRowEnergy)
+            ->setText(perMinute.isEmpty() ? QString() : noDecimals(rowKcal));
+        m_kjGrid->item(r, kPerMinute)
+            ->setText(perMinute.isEmpty()
+                          ? QString()
+                          : noDecimals(TextToReal(perMinute) * EnergyExpenditure::kKjPerKcal));
+        m_kjGrid->item(r, kRowEnergy)
+            ->setText(perMinute.isEmpty() ? QString()
+                                          : noDecimals(rowKcal * EnergyExpenditure::kKjPerKcal));
     }
     m_filling = false;
+    if (!m_result)
+        return;
+    const float unit = kj ? EnergyExpenditure::kKjPerKcal : 1.0f;
+    m_bmrEdit->setText(noDecimals(m_result->bmr * unit));
+    m_activityEnergyEdit->setText(noDecimals(m_result->total * unit));
+    m_minutesLeftEdit->setText(noDecimals(m_result->minutesLeft));
+    m_kjGrid->setVisible(kj);
+    m_kcalGrid->setVisible(!kj);
+    m_bmrLabel->setText(kj ? QStringLiteral("Grundförbrukn. kJ")
+                           : QStringLiteral("Grundförbrukn. kcal"));
+    m_activityEnergyLabel->setText(kj ? QStringLiteral("Aktivitet kJ")
+                                      : QStringLiteral("Aktivitet kcal"));
 }
 
-void ActivitiesWindow::numberBoxEdited(QLineEdit* box, QString& lastGood, const QString& message,
+void ActivitiesWindow::numberBoxEdited(QLineEdit* box, QString& kept, const QString& message,
                                        bool mustBePositive) {
     const NumberText::Parsed parsed = NumberText::parsePlain(box->text());
     if (parsed.kind == NumberText::Kind::Empty)
-        return; // still typing: the last good value counts until a number is there
+        return; // still typing: the kept value counts until a number is there
     if (parsed.kind == NumberText::Kind::Invalid || (mustBePositive && parsed.value <= 0)) {
         m_dialogs.message(this, message, Dialogs::Icon::Warning);
-        box->setText(lastGood);
+        box->setText(kept);
         return;
     }
-    lastGood = box->text().trimmed();
-    ComputeActivityNorm();
+    kept = box->text().trimmed();
+    computeActivityNorm();
 }
 
-void ActivitiesWindow::gridCellChanged(QTableWidget* grid, QTableWidgetItem* item) {
+void ActivitiesWindow::gridCellChanged(QTableWidgetItem* item) {
     if (m_filling || item->row() == 0)
         return;
     const int row = item->row();
-    const int column = item->column();
-    if (column != kMinutes) {
+    ActivityRow& input = inputRow(row);
+    if (item->column() != kMinutes) {
         m_dialogs.message(this, QStringLiteral("Du kan inte ändra i denna kolumn"),
                           Dialogs::Icon::Warning);
-        m_filling = true;
-        // The kJ grid shows its own figures; they come back with the next recomputation.
-        item->setText(grid == StringGridAktiv ? hidden(row, column) : QString());
-        m_filling = false;
-        if (grid == StringGridAktivKj)
-            ComputeActivityNorm();
+        showFigures(); // the cell shows its figure again
         return;
     }
-    if (hidden(row, kName).isEmpty()) {
+    if (input.name.isEmpty()) {
         m_filling = true;
         item->setText(QString());
         m_filling = false;
@@ -364,20 +342,20 @@ void ActivitiesWindow::gridCellChanged(QTableWidget* grid, QTableWidgetItem* ite
         m_dialogs.message(this, QStringLiteral("Skriv minuterna som ett tal, 0 eller mer."),
                           Dialogs::Icon::Warning);
         m_filling = true;
-        item->setText(hidden(row, kMinutes));
+        item->setText(input.minutes);
         m_filling = false;
         return;
     }
-    setCell(row, kMinutes, item->text().trimmed());
-    ComputeActivityNorm();
+    input.minutes = item->text().trimmed();
+    computeActivityNorm();
 }
 
-void ActivitiesWindow::addActivity() {
-    const int index = ListBoxAktiv->currentRow();
-    if (index < 0 || index >= m_listed.size() || !ListBoxAktiv->currentItem()->isSelected())
+void ActivitiesWindow::addChosenActivity() {
+    const int index = m_activityList->currentRow();
+    if (index < 0 || index >= m_listed.size() || !m_activityList->currentItem()->isSelected())
         return;
     int row = 1;
-    while (row < kRows && !hidden(row, kName).isEmpty())
+    while (row < kRows && !inputRow(row).name.isEmpty())
         ++row;
     if (row == kRows) {
         m_dialogs.message(this,
@@ -387,36 +365,30 @@ void ActivitiesWindow::addActivity() {
         return;
     }
     const Activity& a = m_listed[index];
-    const ActivityResult before = EnergyExpenditure::compute(inputs(), m_bmr);
-    setCell(row, kName, ActivityTable::shownName(a));
-    setCell(row, kPerMinute,
-            FormatComma(
-                (TextToReal(a.factor) - 1.0f) * before.bmr / EnergyExpenditure::kMinutesPerDay, 2));
-    m_filling = true;
-    StringGridAktivH->item(row, kFactor)->setText(a.factor);
-    m_filling = false;
-    setCell(row, kMinutes, QStringLiteral("30"));
-    ComputeActivityNorm();
-    for (QTableWidget* grid : {StringGridAktiv, StringGridAktivKj, StringGridAktivH})
+    inputRow(row) = ActivityRow{ActivityTable::shownName(a), QStringLiteral("30"), a.factor};
+    computeActivityNorm();
+    for (QTableWidget* grid : {m_kcalGrid, m_kjGrid})
         grid->setCurrentCell(row, kName);
 }
 
-void ActivitiesWindow::ButtonOkaClick() {
+void ActivitiesWindow::increaseMinutes() {
     const int row = currentRow();
-    if (row < 1 || cell(StringGridAktiv, row, kPerMinute).isEmpty())
+    if (row < 1 || inputRow(row).name.isEmpty())
         return;
-    setCell(row, kMinutes, noDecimals(TextToReal(hidden(row, kMinutes)) + 10.0f));
-    ComputeActivityNorm();
+    ActivityRow& input = inputRow(row);
+    input.minutes = noDecimals(TextToReal(input.minutes) + 10.0f);
+    computeActivityNorm();
 }
 
-void ActivitiesWindow::ButtonMinskaClick() {
+void ActivitiesWindow::decreaseMinutes() {
     const int row = currentRow();
-    if (row < 1 || cell(StringGridAktiv, row, kPerMinute).isEmpty())
+    if (row < 1 || inputRow(row).name.isEmpty())
         return;
-    const float minutes = TextToReal(hidden(row, kMinutes));
+    ActivityRow& input = inputRow(row);
+    const float minutes = TextToReal(input.minutes);
     if (minutes >= 1.5f) {
-        setCell(row, kMinutes, noDecimals(minutes - (minutes >= 15.0f ? 10.0f : 1.0f)));
-        ComputeActivityNorm();
+        input.minutes = noDecimals(minutes - (minutes >= 15.0f ? 10.0f : 1.0f));
+        computeActivityNorm();
         return;
     }
     if (m_dialogs.question(this, QStringLiteral("Vill du ta bort denna rad?")) ==
@@ -424,81 +396,34 @@ void ActivitiesWindow::ButtonMinskaClick() {
         removeRow(row);
 }
 
-void ActivitiesWindow::ButtonTabortClick() {
+void ActivitiesWindow::removeCurrentRow() {
     const int row = currentRow();
     if (row >= 1)
         removeRow(row);
 }
 
 void ActivitiesWindow::removeRow(int row) {
-    m_filling = true;
-    for (QTableWidget* grid : {StringGridAktiv, StringGridAktivKj, StringGridAktivH}) {
-        for (int r = row; r < kRows; ++r) {
-            for (int c = 0; c < grid->columnCount(); ++c)
-                grid->item(r, c)->setText(r + 1 < kRows ? cell(grid, r + 1, c) : QString());
-        }
-    }
-    m_filling = false;
-    ComputeActivityNorm();
+    inputRow(row); // every grid row is there
+    QList<ActivityRow>& rows = m_state.normInputs.activities.rows;
+    rows.removeAt(row - 1);
+    rows << ActivityRow{};
+    computeActivityNorm();
 }
 
-void ActivitiesWindow::ComputeActivityNorm(bool activate) {
-    const ActivityInputs in = inputs();
-    m_result = EnergyExpenditure::compute(in, m_bmr);
-    m_bmr = m_result.bmr;
-    m_computed = true;
-    const bool kj = kjMode();
-    const float unit = kj ? EnergyExpenditure::kKjPerKcal : 1.0f;
-
-    m_filling = true;
-    EditBMR->setText(noDecimals(m_result.bmr * unit));
-    for (int r = 1; r < kRows; ++r) {
-        const QString perMinute = m_result.kcalPerMinute.value(r - 1);
-        for (QTableWidget* grid : {StringGridAktiv, StringGridAktivH})
-            grid->item(r, kPerMinute)->setText(perMinute);
-        StringGridAktiv->item(r, kMinutes)->setText(hidden(r, kMinutes));
-        StringGridAktiv->item(r, kRowEnergy)
-            ->setText(perMinute.isEmpty() ? QString() : noDecimals(m_result.rowKcal.value(r - 1)));
-        // The kJ copy: name and minutes as they are, the energy in kJ.
-        StringGridAktivKj->item(r, kName)->setText(hidden(r, kName));
-        StringGridAktivKj->item(r, kMinutes)->setText(hidden(r, kMinutes));
-        StringGridAktivKj->item(r, kPerMinute)
-            ->setText(perMinute.isEmpty()
-                          ? QString()
-                          : noDecimals(TextToReal(perMinute) * EnergyExpenditure::kKjPerKcal));
-        StringGridAktivKj->item(r, kRowEnergy)
-            ->setText(perMinute.isEmpty() ? QString()
-                                          : noDecimals(m_result.rowKcal.value(r - 1) *
-                                                       EnergyExpenditure::kKjPerKcal));
-    }
-    m_filling = false;
-    EditTot->setText(noDecimals(m_result.total * unit));
-    EditMinKvar->setText(noDecimals(m_result.minutesLeft));
-    StringGridAktivH->setCurrentCell(std::max(0, StringGridAktiv->currentRow()), kName);
-
-    FoodTable normer(m_state.database, TableSchema::Normer);
-    QString error;
-    normer.open(&error); // without the table the energy items still follow the expenditure
-    EnergyExpenditure::activate(m_state.norm, in, m_result, normer);
-    if (activate) {
-        m_state.NormChanged = true;
-        m_state.RegistrationTitle = QStringLiteral("Norm: ") + m_state.norm.NormLabel;
-        m_mainWindow.Recalculate();
-    }
-    ShowActivityChart(m_state);
-
-    StringGridAktivKj->setVisible(kj);
-    StringGridAktiv->setVisible(!kj);
-    Label1->setText(kj ? QStringLiteral("Grundförbrukn. kJ")
-                       : QStringLiteral("Grundförbrukn. kcal"));
-    Label3->setText(kj ? QStringLiteral("Aktivitet kJ") : QStringLiteral("Aktivitet kcal"));
+void ActivitiesWindow::computeActivityNorm() {
+    m_result = NormFromInputs::activateActivities(m_state);
+    showFigures();
+    m_state.NormChanged = true;
+    m_state.RegistrationTitle = QStringLiteral("Norm: ") + m_state.norm.NormLabel;
+    m_mainWindow.Recalculate();
+    showActivityChart(m_state);
 }
 
-void ActivitiesWindow::ShowActivityChart(const AppState& state) {
-    if (!m_computed)
+void ActivitiesWindow::showActivityChart(const AppState& state) {
+    if (!m_result)
         return;
     const ActivityChartBars bars = EnergyExpenditure::chartBars(
-        m_result, state.results->DaySum[std::size_t(state.CurrentDay)], kjMode());
+        *m_result, state.results->DaySum[std::size_t(state.CurrentDay)], kjMode());
     m_chart->removeAllSeries();
     // removeAllSeries deletes the series, but a removed axis is handed back to us.
     for (QAbstractAxis* axis : m_chart->axes()) {
@@ -507,7 +432,7 @@ void ActivitiesWindow::ShowActivityChart(const AppState& state) {
     }
     // Intake and rest as one series, each bar its own colour; the activities stacked on
     // the rest.
-    auto* series1 = new QHorizontalStackedBarSeries;
+    auto* series = new QHorizontalStackedBarSeries;
     auto* intake = new QBarSet(QStringLiteral("Intag"));
     intake->setColor(Qt::red);
     *intake << bars.intake << 0;
@@ -517,33 +442,33 @@ void ActivitiesWindow::ShowActivityChart(const AppState& state) {
     auto* activity = new QBarSet(QStringLiteral("Aktivitet"));
     activity->setColor(QColor(0, 255, 0));
     *activity << 0 << bars.activity;
-    series1->append(intake);
-    series1->append(rest);
-    series1->append(activity);
-    m_chart->addSeries(series1);
+    series->append(intake);
+    series->append(rest);
+    series->append(activity);
+    m_chart->addSeries(series);
     auto* categories = new QBarCategoryAxis;
     categories->append({QStringLiteral("Intag"), QStringLiteral("Förbrukn.")});
     m_chart->addAxis(categories, Qt::AlignLeft);
-    series1->attachAxis(categories);
+    series->attachAxis(categories);
     auto* values = new QValueAxis;
     values->setMin(0);
     m_chart->addAxis(values, Qt::AlignBottom);
-    series1->attachAxis(values);
+    series->attachAxis(values);
     m_chart->setTitle(bars.title);
 }
 
 void ActivitiesWindow::refresh(const AppState& state) {
     if (!isVisible())
         return;
-    ShowActivityChart(state);
+    showActivityChart(state);
 }
 
 void ActivitiesWindow::showEvent(QShowEvent* event) {
     WindowBase::showEvent(event);
-    ShowActivityChart(m_state);
+    showActivityChart(m_state);
 }
 
-void ActivitiesWindow::Sparaaktivitetslista1Click() {
+void ActivitiesWindow::saveActivityList() {
     QString path = m_dialogs.saveFileName(this, QStringLiteral("Spara aktivitetslista"),
                                           m_state.InitDir, QStringLiteral("aktivitet (*.akt)"));
     if (path.isEmpty())
@@ -551,11 +476,11 @@ void ActivitiesWindow::Sparaaktivitetslista1Click() {
     if (!path.endsWith(ActivityFile::kExtension, Qt::CaseInsensitive))
         path += ActivityFile::kExtension;
     QString error;
-    if (!ActivityFile::write(path, inputs(), &error))
+    if (!ActivityFile::write(path, m_state.normInputs.activities, &error))
         m_dialogs.message(this, error, Dialogs::Icon::Error);
 }
 
-void ActivitiesWindow::Hmtaaktivitetslista1Click() {
+void ActivitiesWindow::openActivityList() {
     const QString path =
         m_dialogs.openFileName(this, QStringLiteral("Hämta aktivitetslista"), m_state.InitDir,
                                QStringLiteral("Aktiviteter (*.akt)"));
@@ -567,29 +492,13 @@ void ActivitiesWindow::Hmtaaktivitetslista1Click() {
         m_dialogs.message(this, error, Dialogs::Icon::Error);
         return;
     }
-    setInputs(read);
-    ComputeActivityNorm();
+    m_state.normInputs.activities = read;
+    showInputs();
+    computeActivityNorm();
 }
 
-void ActivitiesWindow::Aktivitetstabell1Click() {
+void ActivitiesWindow::openActivityTable() {
     m_mainWindow.openWindow(WindowId::ActivityTable);
-}
-
-RegistrationDocument::SideFileHandler ActivitiesWindow::sideFileHandler() {
-    RegistrationDocument::SideFileHandler handler;
-    handler.write = [this](const QString& path, QString* error) {
-        return ActivityFile::write(path, inputs(), error);
-    };
-    handler.read = [this](const QString& path, QString* error) {
-        ActivityInputs read;
-        if (!ActivityFile::read(path, &read, error))
-            return false; // the norm of the norm file stays
-        setInputs(read);
-        // Opening recalculates once it has read the registration.
-        ComputeActivityNorm(false);
-        return true;
-    };
-    return handler;
 }
 
 } // namespace vexamat

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "ui/WindowId.h"
-
 #include "core/norms/ActivityTable.h"
 #include "core/norms/EnergyExpenditure.h"
 #include "ui/ResultView.h"
-#include "ui/SideFileWindow.h"
 #include "ui/WindowBase.h"
+#include "ui/WindowId.h"
 
-class QButtonGroup;
+#include <optional>
+
 class QChart;
 class QChartView;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -25,9 +23,13 @@ class QTableWidgetItem;
 
 namespace vexamat {
 
+class RadioGroup;
+
 // The day's energy use from the basal metabolic rate and the activities done, made the
-// active norm of kind "aktivnorm" at every change and drawn against the day's intake.
-class ActivitiesWindow : public WindowBase, public ResultView, public SideFileWindow {
+// active norm of kind "aktivnorm" at every change and drawn against the day's intake. The
+// boxes and the grid show the program-wide activity inputs; what the user changes goes there
+// at once.
+class ActivitiesWindow : public WindowBase, public ResultView {
     Q_OBJECT
 public:
     static constexpr WindowId kId = WindowId::Activities;
@@ -36,76 +38,63 @@ public:
 
     // Redraws the intake bar; returns at once while the window is hidden.
     void refresh(const AppState& state) override;
-    QString sideFileNormKind() const override { return EnergyExpenditure::kKind; }
-    RegistrationDocument::SideFileHandler sideFileHandler() override;
-
-    // What the window computes from: its boxes and its activity rows.
-    ActivityInputs inputs() const;
-    const ActivityResult& result() const { return m_result; }
-
-    QLineEdit* EditAge = nullptr;
-    QLineEdit* Editkg = nullptr;
-    QGroupBox* RadioGroupSex = nullptr;
-    QButtonGroup* RadioGroupSexItems = nullptr;
-    QGroupBox* RadioGroupKcal = nullptr;
-    QButtonGroup* RadioGroupKcalItems = nullptr;
-    QLabel* Label1 = nullptr; // of EditBMR
-    QLineEdit* EditBMR = nullptr;
-    QLabel* Label3 = nullptr; // of EditTot
-    QLineEdit* EditTot = nullptr;
-    QLineEdit* EditMinKvar = nullptr;
-    QTableWidget* StringGridAktiv = nullptr;
-    QTableWidget* StringGridAktivKj = nullptr;
-    QTableWidget* StringGridAktivH = nullptr;
-    QListWidget* ListBoxAktiv = nullptr;
-    QListWidget* ListBoxAktivH = nullptr;
-    QComboBox* Cboxgrupp = nullptr;
-    QChartView* ChartAktiv = nullptr;
-    QPushButton* ButtonOK = nullptr;
-    QPushButton* ButtonOka = nullptr;
-    QPushButton* ButtonMinska = nullptr;
-    QPushButton* ButtonTabort = nullptr;
-    QMenuBar* MainMenu1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
-    QTableWidget* makeGrid(const char* name, const QStringList& headings, int columns);
-    void CboxgruppClick();
-    void addActivity();
-    void ButtonOkaClick();
-    void ButtonMinskaClick();
-    void ButtonTabortClick();
+    QTableWidget* makeGrid(const char* name, const QStringList& headings);
+    void fillGroupFilter();
+    void listGroup();
+    // The inputs as the program-wide state holds them, with their figures once computed.
+    void showInputs();
+    // The rows, the energy figures and the unit's grid and labels.
+    void showFigures();
+    void addChosenActivity();
+    void increaseMinutes();
+    void decreaseMinutes();
+    void removeCurrentRow();
     void removeRow(int row);
-    void Sparaaktivitetslista1Click();
-    void Hmtaaktivitetslista1Click();
-    void Aktivitetstabell1Click();
-    void numberBoxEdited(QLineEdit* box, QString& lastGood, const QString& message,
+    void saveActivityList();
+    void openActivityList();
+    void openActivityTable();
+    void numberBoxEdited(QLineEdit* box, QString& kept, const QString& message,
                          bool mustBePositive);
-    void gridCellChanged(QTableWidget* grid, QTableWidgetItem* item);
+    void gridCellChanged(QTableWidgetItem* item);
 
-    // Recomputes the expenditure; with activate it also makes it the active norm and
-    // refreshes every view (opening a registration refreshes them itself).
-    void ComputeActivityNorm(bool activate = true);
-    void ShowActivityChart(const AppState& state);
-    void setInputs(const ActivityInputs& inputs);
-    QTableWidget* visibleGrid() const;
+    // Recomputes the expenditure, makes it the active norm and refreshes every view.
+    void computeActivityNorm();
+    void showActivityChart(const AppState& state);
+    // The grid row's activity in the inputs (grid row 1 is the first).
+    ActivityRow& inputRow(int row);
     int currentRow() const;
-    void setCell(int row, int column, const QString& text);
-    QString hidden(int row, int column) const;
     bool kjMode() const;
 
-    QList<Activity> m_listed; // the activities of ListBoxAktiv, in its order
-    ActivityResult m_result;
-    float m_bmr = EnergyExpenditure::kStartBmr;
-    QString m_goodAge = QStringLiteral("15");
-    QString m_goodWeight = QStringLiteral("55");
-    bool m_computed = false;
-    bool m_filling = false; // the program writes cells: no edit to check
+    QMenuBar* m_menuBar = nullptr;
+    QLineEdit* m_ageEdit = nullptr;
+    QLineEdit* m_weightEdit = nullptr;
+    RadioGroup* m_sexChoice = nullptr;
+    RadioGroup* m_unitChoice = nullptr; // kcal or kJ
+    QLabel* m_bmrLabel = nullptr;
+    QLineEdit* m_bmrEdit = nullptr;
+    QLabel* m_activityEnergyLabel = nullptr;
+    QLineEdit* m_activityEnergyEdit = nullptr;
+    QLineEdit* m_minutesLeftEdit = nullptr;
+    QComboBox* m_groupFilter = nullptr;
+    QListWidget* m_activityList = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QTableWidget* m_kcalGrid = nullptr;
+    QTableWidget* m_kjGrid = nullptr;
+    QPushButton* m_increaseButton = nullptr;
+    QPushButton* m_decreaseButton = nullptr;
+    QPushButton* m_removeRowButton = nullptr;
+    QChartView* m_energyChart = nullptr;
+    QPlainTextEdit* m_helpText = nullptr;
     QChart* m_chart = nullptr;
+
+    QList<Activity> m_listed;               // the activities of the list, in its order
+    std::optional<ActivityResult> m_result; // of the inputs, once computed
+    bool m_filling = false;                 // the program writes cells: no edit to check
 };
 
 } // namespace vexamat

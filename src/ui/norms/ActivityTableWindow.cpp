@@ -36,43 +36,43 @@ ActivityTableWindow::ActivityTableWindow(AppState& state, MainWindowUpdates& mai
     resize(520, 600);
 
     auto* layout = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("Aktiviteter med BMR-faktor."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    layout->addWidget(Label1);
+    m_headingLabel = new QLabel(QStringLiteral("Aktiviteter med BMR-faktor."), this);
+    m_headingLabel->setObjectName(QStringLiteral("headingLabel"));
+    layout->addWidget(m_headingLabel);
 
-    StringGrid1 = new QTableWidget(ActivityTable::kMaxActivities + 1, 3, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setShowGrid(false);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid1->setColumnWidth(kNameColumn, 260);
-    layout->addWidget(StringGrid1, 1);
+    m_activityGrid = new QTableWidget(ActivityTable::kMaxActivities + 1, 3, this);
+    m_activityGrid->setObjectName(QStringLiteral("activityGrid"));
+    m_activityGrid->horizontalHeader()->hide();
+    m_activityGrid->verticalHeader()->hide();
+    m_activityGrid->setShowGrid(false);
+    m_activityGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_activityGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_activityGrid->setColumnWidth(kNameColumn, 260);
+    layout->addWidget(m_activityGrid, 1);
 
-    Memo1 = new QPlainTextEdit(
+    m_editHint = new QPlainTextEdit(
         QStringLiteral("Gör ev ändringar och tillägg och klicka sedan på Spara."), this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(40);
-    Memo1->hide();
-    layout->addWidget(Memo1);
+    m_editHint->setObjectName(QStringLiteral("editHint"));
+    m_editHint->setReadOnly(true);
+    m_editHint->setMaximumHeight(40);
+    m_editHint->hide();
+    layout->addWidget(m_editHint);
 
-    Button1 = new QPushButton(QStringLiteral("Spara"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->hide();
-    connect(Button1, &QPushButton::clicked, this, &ActivityTableWindow::Button1Click);
-    layout->addWidget(Button1, 0, Qt::AlignLeft);
+    m_saveButton = new QPushButton(QStringLiteral("Spara"), this);
+    m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    m_saveButton->hide();
+    connect(m_saveButton, &QPushButton::clicked, this, &ActivityTableWindow::saveActivityTable);
+    layout->addWidget(m_saveButton, 0, Qt::AlignLeft);
 
-    Button2 =
+    m_unlockButton =
         new QPushButton(QStringLiteral("Klicka här för att ändra i aktivitetstabellen"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    connect(Button2, &QPushButton::clicked, this, &ActivityTableWindow::Button2Click);
-    layout->addWidget(Button2, 0, Qt::AlignLeft);
+    m_unlockButton->setObjectName(QStringLiteral("unlockButton"));
+    connect(m_unlockButton, &QPushButton::clicked, this, &ActivityTableWindow::unlockEditing);
+    layout->addWidget(m_unlockButton, 0, Qt::AlignLeft);
 
-    FormCreate();
+    showActivityTable();
     // A factor typed by hand must be a number; the last good one comes back otherwise.
-    connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    connect(m_activityGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (m_filling || item->row() == 0)
             return;
         if (item->column() != kFactorColumn) {
@@ -93,11 +93,11 @@ ActivityTableWindow::ActivityTableWindow(AppState& state, MainWindowUpdates& mai
     });
 }
 
-void ActivityTableWindow::FormCreate() {
+void ActivityTableWindow::showActivityTable() {
     const QStringList headings{QStringLiteral("Aktivitet"), QStringLiteral("Bmr"),
                                QStringLiteral("Grupp")};
     for (int c = 0; c < headings.size(); ++c)
-        StringGrid1->setItem(0, c, new QTableWidgetItem(headings[c]));
+        m_activityGrid->setItem(0, c, new QTableWidgetItem(headings[c]));
     const ActivityTable::ReadResult& read = m_state.activityTable();
     if (!read.ok) {
         m_dialogs.message(this, read.error, Dialogs::Icon::Error);
@@ -107,38 +107,39 @@ void ActivityTableWindow::FormCreate() {
         m_dialogs.message(this, read.warnings.join(QLatin1Char('\n')), Dialogs::Icon::Warning);
     for (int i = 0; i < read.rows.size(); ++i) {
         const Activity& a = read.rows[i];
-        StringGrid1->setItem(i + 1, kNameColumn, new QTableWidgetItem(a.name));
+        m_activityGrid->setItem(i + 1, kNameColumn, new QTableWidgetItem(a.name));
         auto* factor = new QTableWidgetItem(a.factor);
         factor->setData(Qt::UserRole, a.factor);
-        StringGrid1->setItem(i + 1, kFactorColumn, factor);
-        StringGrid1->setItem(i + 1, kGroupColumn, new QTableWidgetItem(a.group));
+        m_activityGrid->setItem(i + 1, kFactorColumn, factor);
+        m_activityGrid->setItem(i + 1, kGroupColumn, new QTableWidgetItem(a.group));
     }
 }
 
 QList<Activity> ActivityTableWindow::activities() const {
     QList<Activity> rows;
-    for (int r = 1; r < StringGrid1->rowCount(); ++r) {
-        Activity a{cellText(StringGrid1, r, kGroupColumn), cellText(StringGrid1, r, kNameColumn),
-                   cellText(StringGrid1, r, kFactorColumn)};
+    for (int r = 1; r < m_activityGrid->rowCount(); ++r) {
+        Activity a{cellText(m_activityGrid, r, kGroupColumn),
+                   cellText(m_activityGrid, r, kNameColumn),
+                   cellText(m_activityGrid, r, kFactorColumn)};
         if (!a.name.isEmpty() || !a.factor.isEmpty() || !a.group.isEmpty())
             rows << a;
     }
     return rows;
 }
 
-void ActivityTableWindow::Button2Click() {
-    if (!AdminPasswordPrompt::AskAdminPassword(m_dialogs, this, AdminPassword::kDefault))
+void ActivityTableWindow::unlockEditing() {
+    if (!AdminPasswordPrompt::ask(m_dialogs, this, AdminPassword::kDefault))
         return;
-    StringGrid1->setShowGrid(true);
-    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    StringGrid1->setTabKeyNavigation(true);
-    Memo1->show();
-    Button1->show();
-    Button2->hide();
+    m_activityGrid->setShowGrid(true);
+    m_activityGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_activityGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_activityGrid->setTabKeyNavigation(true);
+    m_editHint->show();
+    m_saveButton->show();
+    m_unlockButton->hide();
 }
 
-void ActivityTableWindow::Button1Click() {
+void ActivityTableWindow::saveActivityTable() {
     QString error;
     if (!ActivityTable::write(m_state.dataPath(ActivityTable::kFileName), activities(), &error)) {
         m_dialogs.message(this,

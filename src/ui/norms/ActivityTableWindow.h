@@ -12,8 +12,8 @@ class QTableWidget;
 
 namespace vexamat {
 
-// The activity table aktiv.txt in a grid: read at start-up, edited after the password and
-// written back with "Spara".
+// The activity table aktiv.txt in a grid, edited after the password and written back with
+// "Spara"; what is edited is listed by the activities window before it is saved.
 class ActivityTableWindow : public WindowBase {
     Q_OBJECT
 public:
@@ -21,20 +21,18 @@ public:
 
     ActivityTableWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
 
+private:
     // The activities as the grid holds them now, row by row (free rows left out).
     QList<Activity> activities() const;
+    void showActivityTable();
+    void saveActivityTable();
+    void unlockEditing();
 
-    QLabel* Label1 = nullptr;
-    QTableWidget* StringGrid1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-
-private:
-    void FormCreate();
-    void Button1Click();
-    void Button2Click();
-
+    QLabel* m_headingLabel = nullptr;
+    QTableWidget* m_activityGrid = nullptr;
+    QPlainTextEdit* m_editHint = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_unlockButton = nullptr;
     bool m_filling = false; // the program writes a cell: no edit to check
 };
 

@@ -5,8 +5,7 @@
 
 namespace vexamat {
 
-bool AdminPasswordPrompt::AskAdminPassword(Dialogs& dialogs, QWidget* parent,
-                                           const QString& expected) {
+bool AdminPasswordPrompt::ask(Dialogs& dialogs, QWidget* parent, const QString& expected) {
     const std::optional<QString> entry = dialogs.inputText(
         parent, QStringLiteral("Ange KORPRAM lösenord"), QStringLiteral("LÖSENORD"), QString());
     if (!entry)

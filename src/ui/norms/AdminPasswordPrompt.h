@@ -13,7 +13,7 @@ class AdminPasswordPrompt {
 public:
     // Asks for the password and compares it with the given text. Cancel returns false
     // without a message; a wrong entry shows "Fel lösenord!".
-    static bool AskAdminPassword(Dialogs& dialogs, QWidget* parent, const QString& expected);
+    static bool ask(Dialogs& dialogs, QWidget* parent, const QString& expected);
 };
 
 } // namespace vexamat

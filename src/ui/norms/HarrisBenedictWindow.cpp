@@ -1,7 +1,6 @@
 #include "ui/norms/HarrisBenedictWindow.h"
 
 #include "core/AppState.h"
-#include "core/files/HarrisFile.h"
 #include "core/norms/HarrisBenedict.h"
 #include "core/norms/NormRowLookup.h"
 #include "ui/Dialogs.h"
@@ -33,109 +32,125 @@ HarrisBenedictWindow::HarrisBenedictWindow(AppState& state, MainWindowUpdates& m
     resize(620, 360);
     auto* layout = new QGridLayout(this);
 
-    StringGrid1 = new QTableWidget(kRows, 2, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setColumnWidth(0, 120);
+    m_inputGrid = new QTableWidget(kRows, 2, this);
+    m_inputGrid->setObjectName(QStringLiteral("inputGrid"));
+    m_inputGrid->horizontalHeader()->hide();
+    m_inputGrid->verticalHeader()->hide();
+    m_inputGrid->setColumnWidth(0, 120);
     const QStringList labels{QStringLiteral("Ålder"), QStringLiteral("Vikt, kg"),
                              QStringLiteral("Längd, cm"), QStringLiteral("Aktivitetfaktor")};
     for (int r = 0; r < kRows; ++r) {
         auto* label = new QTableWidgetItem(labels[r]);
         label->setFlags(Qt::ItemIsEnabled);
-        StringGrid1->setItem(r, 0, label);
-        StringGrid1->setItem(r, 1, new QTableWidgetItem());
+        m_inputGrid->setItem(r, 0, label);
+        m_inputGrid->setItem(r, 1, new QTableWidgetItem());
     }
-    StringGrid1->setMinimumWidth(230);
-    layout->addWidget(StringGrid1, 0, 0, 3, 1);
+    m_inputGrid->setMinimumWidth(230);
+    layout->addWidget(m_inputGrid, 0, 0, 3, 1);
 
-    RadioGroup1 =
-        new RadioGroup(QStringLiteral("RadioGroup1"), QString(),
+    m_sexChoice =
+        new RadioGroup(QStringLiteral("sexChoice"), QString(),
                        {QStringLiteral("Kvinna"), QStringLiteral("Man")}, 0, this, Qt::Horizontal);
-    RadioGroup2 =
-        new RadioGroup(QStringLiteral("RadioGroup2"), QString(),
+    m_unitChoice =
+        new RadioGroup(QStringLiteral("unitChoice"), QString(),
                        {QStringLiteral("kJ"), QStringLiteral("kcal")}, 1, this, Qt::Horizontal);
-    layout->addWidget(RadioGroup1, 0, 1);
-    layout->addWidget(RadioGroup2, 1, 1);
+    layout->addWidget(m_sexChoice, 0, 1);
+    layout->addWidget(m_unitChoice, 1, 1);
     auto* result = new QHBoxLayout;
-    Edit1 = new QLineEdit(QStringLiteral("Energibehov/dag"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit2 = new QLineEdit(HarrisBenedict::kNoNeed, this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setReadOnly(true);
-    result->addWidget(Edit1);
-    result->addWidget(Edit2);
+    m_needCaption = new QLineEdit(QStringLiteral("Energibehov/dag"), this);
+    m_needCaption->setObjectName(QStringLiteral("needCaption"));
+    m_needCaption->setReadOnly(true);
+    m_needEdit = new QLineEdit(HarrisBenedict::kNoNeed, this);
+    m_needEdit->setObjectName(QStringLiteral("needEdit"));
+    m_needEdit->setReadOnly(true);
+    result->addWidget(m_needCaption);
+    result->addWidget(m_needEdit);
     layout->addLayout(result, 2, 1);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(QStringLiteral("Energibehov = BMR * aktivitetsfaktor\n"
-                                       "Män: BMR = 66.5 + 13.7 * vikt + 5.0 * längd - 6.8 * ålder\n"
-                                       "Kvinnor: BMR = 655.1 + 9.6 * vikt + 1.8 * längd - 4.7 * "
-                                       "ålder\n"
-                                       "Sängbunden: 1.2\n"
-                                       "Lätt aktivitet: 1.3\n"
-                                       "Medel aktivitet: 1.4 - 1.5\n"
-                                       "Tung aktivitet: 1.75"));
-    layout->addWidget(Memo1, 3, 0, 1, 2);
+    m_formulaText = new QPlainTextEdit(this);
+    m_formulaText->setObjectName(QStringLiteral("formulaText"));
+    m_formulaText->setReadOnly(true);
+    m_formulaText->setPlainText(
+        QStringLiteral("Energibehov = BMR * aktivitetsfaktor\n"
+                       "Män: BMR = 66.5 + 13.7 * vikt + 5.0 * längd - 6.8 * ålder\n"
+                       "Kvinnor: BMR = 655.1 + 9.6 * vikt + 1.8 * längd - 4.7 * "
+                       "ålder\n"
+                       "Sängbunden: 1.2\n"
+                       "Lätt aktivitet: 1.3\n"
+                       "Medel aktivitet: 1.4 - 1.5\n"
+                       "Tung aktivitet: 1.75"));
+    layout->addWidget(m_formulaText, 3, 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    Button2 = new QPushButton(QStringLiteral("OK"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button1 = new QPushButton(QStringLiteral("Avbryt"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button1);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_cancelButton = new QPushButton(QStringLiteral("Avbryt"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     layout->addLayout(buttons, 4, 0, 1, 2);
 
-    NumberBox::guard(StringGrid1, m_dialogs);
-    connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!m_setting && item->column() == 1)
-            ComputeHarris();
+    NumberBox::guard(m_inputGrid, m_dialogs);
+    connect(m_inputGrid, &QTableWidget::itemChanged, this, &HarrisBenedictWindow::inputEdited);
+    for (RadioGroup* choice : {m_sexChoice, m_unitChoice}) {
+        connect(choice, &RadioGroup::clicked, this, [this] {
+            keepInputs();
+            showEstimate();
+        });
+    }
+    connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_okButton, &QPushButton::clicked, this, &HarrisBenedictWindow::activateAndClose);
+    connect(&m_state.events, &StateEvents::normInputsRead, this, [this](const QString& kind) {
+        if (kind == HarrisBenedict::kKind)
+            showInputs();
     });
-    connect(RadioGroup1, &RadioGroup::clicked, this, &HarrisBenedictWindow::ComputeHarris);
-    connect(RadioGroup2, &RadioGroup::clicked, this, &HarrisBenedictWindow::ComputeHarris);
-    connect(Button1, &QPushButton::clicked, this, &QWidget::hide);
-    connect(Button2, &QPushButton::clicked, this, &HarrisBenedictWindow::Button2Click);
+
+    showInputs();
 }
 
-HarrisInputs HarrisBenedictWindow::inputs() const {
-    HarrisInputs in;
-    in.sex = RadioGroup1->index();
-    in.age = StringGrid1->item(0, 1)->text();
-    in.weight = StringGrid1->item(1, 1)->text();
-    in.height = StringGrid1->item(2, 1)->text();
-    in.factor = StringGrid1->item(3, 1)->text();
-    in.unit = RadioGroup2->index();
-    return in;
-}
-
-void HarrisBenedictWindow::setInputs(const HarrisInputs& in) {
-    m_setting = true;
-    RadioGroup1->setIndex(in.sex);
+void HarrisBenedictWindow::showInputs() {
+    const HarrisInputs& in = m_state.normInputs.harris;
+    m_showing = true;
+    m_sexChoice->setIndex(in.sex);
+    m_unitChoice->setIndex(in.unit);
     const QStringList cells{in.age, in.weight, in.height, in.factor};
     for (int r = 0; r < kRows; ++r)
-        StringGrid1->item(r, 1)->setText(cells[r]);
-    m_setting = false;
-    ComputeHarris();
+        m_inputGrid->item(r, 1)->setText(cells[r]);
+    m_showing = false;
+    showEstimate();
 }
 
-void HarrisBenedictWindow::ComputeHarris() {
-    Edit2->setText(HarrisBenedict::needText(inputs()));
+void HarrisBenedictWindow::keepInputs() {
+    HarrisInputs& in = m_state.normInputs.harris;
+    in.sex = m_sexChoice->index();
+    in.age = m_inputGrid->item(0, 1)->text();
+    in.weight = m_inputGrid->item(1, 1)->text();
+    in.height = m_inputGrid->item(2, 1)->text();
+    in.factor = m_inputGrid->item(3, 1)->text();
+    in.unit = m_unitChoice->index();
 }
 
-void HarrisBenedictWindow::Button2Click() {
-    const HarrisInputs in = inputs();
+void HarrisBenedictWindow::inputEdited(QTableWidgetItem* item) {
+    if (m_showing || item->column() != 1)
+        return;
+    keepInputs();
+    showEstimate();
+}
+
+void HarrisBenedictWindow::showEstimate() {
+    m_needEdit->setText(HarrisBenedict::needText(m_state.normInputs.harris));
+}
+
+void HarrisBenedictWindow::activateAndClose() {
+    const HarrisInputs& in = m_state.normInputs.harris;
     bool whole = false;
     const int age = in.age.trimmed().toInt(&whole);
     const std::optional<NormRow> row =
         whole ? NormRowLookup::find(m_state.database, HarrisBenedict::normNumber(in.sex, age))
               : std::nullopt;
     const HarrisBenedict::Activation activation =
-        HarrisBenedict::activate(in, Edit2->text(), m_state.norm, row);
+        HarrisBenedict::activate(in, m_needEdit->text(), m_state.norm, row);
     if (!activation.estimate) {
         m_dialogs.message(this, activation.message, Dialogs::Icon::Warning);
         return;
@@ -148,29 +163,6 @@ void HarrisBenedictWindow::Button2Click() {
     m_state.RegistrationTitle = norm.NormLabel;
     m_mainWindow.Recalculate();
     hide();
-}
-
-QString HarrisBenedictWindow::sideFileNormKind() const {
-    return HarrisBenedict::kKind;
-}
-
-RegistrationDocument::SideFileHandler HarrisBenedictWindow::sideFileHandler() {
-    RegistrationDocument::SideFileHandler handler;
-    handler.write = [this](const QString& path, QString* error) {
-        QString reason;
-        if (HarrisFile::write(path, inputs(), &reason))
-            return true;
-        if (error)
-            *error = HarrisFile::kSaveFailed + QStringLiteral(": ") + reason;
-        return false;
-    };
-    handler.read = [this](const QString& path, QString* error) {
-        HarrisInputs in = inputs();
-        const bool ok = HarrisFile::read(path, in, error);
-        setInputs(in);
-        return ok;
-    };
-    return handler;
 }
 
 } // namespace vexamat

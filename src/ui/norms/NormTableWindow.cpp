@@ -43,63 +43,64 @@ NormTableWindow::NormTableWindow(AppState& state, MainWindowUpdates& mainWindow,
         move(screen->availableGeometry().center() - rect().center());
 
     auto* layout = new QVBoxLayout(this);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(
+    m_chooseHint = new QPlainTextEdit(this);
+    m_chooseHint->setObjectName(QStringLiteral("chooseHint"));
+    m_chooseHint->setReadOnly(true);
+    m_chooseHint->setPlainText(
         QStringLiteral("Dubbelklicka på den norm du vill använda\n"
                        "Aktiv innebär sport eller annan fysisk aktivitet 4-5 gånger per vecka "
                        "omfattande minst 30 minuter (PAL=1,8).\n"
                        "Inaktiv innebär stillasittande arbete och begränsad fysisk aktivitet på "
                        "fritiden (PAL=1,6),"));
-    Memo1->setMaximumHeight(70);
-    layout->addWidget(Memo1);
+    m_chooseHint->setMaximumHeight(70);
+    layout->addWidget(m_chooseHint);
 
-    DataSourceNorm = new QSqlTableModel(this, m_state.database.db());
-    DataSourceNorm->setObjectName(QStringLiteral("DataSourceNorm"));
-    DataSourceNorm->setTable(TableSchema::Normer);
-    DataSourceNorm->setEditStrategy(QSqlTableModel::OnRowChange);
-    DataSourceNorm->setSort(0, Qt::AscendingOrder);
-    DataSourceNorm->select();
+    m_normModel = new QSqlTableModel(this, m_state.database.db());
+    m_normModel->setObjectName(QStringLiteral("normModel"));
+    m_normModel->setTable(TableSchema::Normer);
+    m_normModel->setEditStrategy(QSqlTableModel::OnRowChange);
+    m_normModel->setSort(0, Qt::AscendingOrder);
+    m_normModel->select();
 
-    DBISAMDBGridNorm = new QTableView(this);
-    DBISAMDBGridNorm->setObjectName(QStringLiteral("DBISAMDBGridNorm"));
-    DBISAMDBGridNorm->setModel(DataSourceNorm);
-    DBISAMDBGridNorm->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBISAMDBGridNorm->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBISAMDBGridNorm->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBISAMDBGridNorm->verticalHeader()->hide();
+    m_normTable = new QTableView(this);
+    m_normTable->setObjectName(QStringLiteral("normTable"));
+    m_normTable->setModel(m_normModel);
+    m_normTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_normTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_normTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_normTable->verticalHeader()->hide();
     setupColumns();
-    connect(DBISAMDBGridNorm, &QTableView::doubleClicked, this,
-            [this] { DBISAMDBGridNormDblClick(); });
+    connect(m_normTable, &QTableView::doubleClicked, this, [this] { chooseCurrentNorm(); });
     // Enter on a row chooses it too, for those who use the keyboard.
-    DBISAMDBGridNorm->installEventFilter(this);
-    layout->addWidget(DBISAMDBGridNorm, 1);
+    m_normTable->installEventFilter(this);
+    layout->addWidget(m_normTable, 1);
 
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setReadOnly(true);
-    Memo2->setPlainText(
+    m_editHint = new QPlainTextEdit(this);
+    m_editHint->setObjectName(QStringLiteral("editHint"));
+    m_editHint->setReadOnly(true);
+    m_editHint->setPlainText(
         QStringLiteral("Ändringar sparas när man lämnar raden, så när du gjort ändringar eller "
                        "tillägg ska\ndu klicka på en annan rad, t.ex. raden ovan den där du "
                        "ändrat."));
-    Memo2->setMaximumHeight(50);
-    Memo2->hide();
-    layout->addWidget(Memo2);
-    Button1 = new QPushButton(QStringLiteral("Klicka här för att ändra i normtabellen."), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, &NormTableWindow::Button1Click);
-    layout->addWidget(Button1, 0, Qt::AlignLeft);
+    m_editHint->setMaximumHeight(50);
+    m_editHint->hide();
+    layout->addWidget(m_editHint);
+    m_unlockButton =
+        new QPushButton(QStringLiteral("Klicka här för att ändra i normtabellen."), this);
+    m_unlockButton->setObjectName(QStringLiteral("unlockButton"));
+    connect(m_unlockButton, &QPushButton::clicked, this, &NormTableWindow::unlockEditing);
+    layout->addWidget(m_unlockButton, 0, Qt::AlignLeft);
 
-    FormCreate();
+    selectActiveNorm();
+    connect(&m_state.events, &StateEvents::normTableChanged, this, &NormTableWindow::refreshTable);
 }
 
 bool NormTableWindow::eventFilter(QObject* watched, QEvent* event) {
     // While a cell is edited its editor has the keys, so this never cuts an edit short.
-    if (watched == DBISAMDBGridNorm && event->type() == QEvent::KeyPress) {
+    if (watched == m_normTable && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            DBISAMDBGridNormDblClick();
+            chooseCurrentNorm();
             return true;
         }
     }
@@ -107,12 +108,12 @@ bool NormTableWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NormTableWindow::setupColumns() {
-    const int columns = DataSourceNorm->columnCount();
+    const int columns = m_normModel->columnCount();
     for (int c = 0; c < columns; ++c) {
         const bool shown =
             c == 0 || c == kNamePosition ||
             (c >= kFirstNutrient && c != kFirstNutrient + 2 && c != kFirstNutrient + 3);
-        DBISAMDBGridNorm->setColumnHidden(c, !shown);
+        m_normTable->setColumnHidden(c, !shown);
     }
     const QList<QPair<int, QString>> titles{{kFirstNutrient, QStringLiteral("kJ")},
                                             {kFirstNutrient + 1, QStringLiteral("kcal")},
@@ -120,27 +121,25 @@ void NormTableWindow::setupColumns() {
                                             {kFirstNutrient + 5, QStringLiteral("Fett g")},
                                             {kFirstNutrient + 6, QStringLiteral("Kolh g")}};
     for (const auto& [column, title] : titles)
-        DataSourceNorm->setHeaderData(column, Qt::Horizontal, title);
-    DBISAMDBGridNorm->setColumnWidth(kNamePosition, 260);
+        m_normModel->setHeaderData(column, Qt::Horizontal, title);
+    m_normTable->setColumnWidth(kNamePosition, 260);
 }
 
-void NormTableWindow::FormCreate() {
-    // The active norm's row is the current one.
-    for (int r = 0; r < DataSourceNorm->rowCount(); ++r) {
-        if (DataSourceNorm->record(r).value(0).toInt() == m_state.norm.NormNumber) {
-            DBISAMDBGridNorm->selectRow(r);
+void NormTableWindow::selectActiveNorm() {
+    for (int r = 0; r < m_normModel->rowCount(); ++r) {
+        if (m_normModel->record(r).value(0).toInt() == m_state.norm.NormNumber) {
+            m_normTable->selectRow(r);
             break;
         }
     }
-    connect(&m_state.events, &StateEvents::normTableChanged, this, &NormTableWindow::refreshTable);
 }
 
-void NormTableWindow::DBISAMDBGridNormDblClick() {
-    const QModelIndex current = DBISAMDBGridNorm->currentIndex();
+void NormTableWindow::chooseCurrentNorm() {
+    const QModelIndex current = m_normTable->currentIndex();
     if (!current.isValid())
         return;
     // Read the row as the table holds it, field by field position.
-    const QSqlRecord record = DataSourceNorm->record(current.row());
+    const QSqlRecord record = m_normModel->record(current.row());
     NormRow row;
     row.Nr = record.value(0).toInt();
     row.Norm = record.value(kNamePosition).toString();
@@ -168,21 +167,21 @@ void NormTableWindow::DBISAMDBGridNormDblClick() {
     hide();
 }
 
-void NormTableWindow::Button1Click() {
-    if (!AdminPasswordPrompt::AskAdminPassword(m_dialogs, this, m_state.AdminPassword))
+void NormTableWindow::unlockEditing() {
+    if (!AdminPasswordPrompt::ask(m_dialogs, this, m_state.AdminPassword))
         return;
     // A double-click still chooses the norm; typing or F2 edits the cell.
-    DBISAMDBGridNorm->setEditTriggers(QAbstractItemView::EditKeyPressed |
-                                      QAbstractItemView::AnyKeyPressed);
-    Memo2->show();
-    Button1->hide();
+    m_normTable->setEditTriggers(QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+    m_editHint->show();
+    m_unlockButton->hide();
 }
 
 void NormTableWindow::refreshTable() {
-    if (!DataSourceNorm->select())
+    if (!m_normModel->select())
         m_dialogs.message(this,
                           VexamatDatabase::readFailure(m_state.database.db(), TableSchema::Normer,
-                                                       DataSourceNorm->lastError()),
+                                                       m_normModel->lastError()),
                           Dialogs::Icon::Error);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/WindowId.h"
-
 #include "ui/WindowBase.h"
+#include "ui/WindowId.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -20,25 +19,25 @@ public:
 
     NormTableWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
 
-    // Makes the row under the cursor the active norm.
-    void DBISAMDBGridNormDblClick();
-    // Unlocks editing of the table after the administrator password.
-    void Button1Click();
-    // Reads the table anew, so that a norm stored elsewhere shows at once.
-    void refreshTable();
-
-    QTableView* DBISAMDBGridNorm = nullptr;
-    QSqlTableModel* DataSourceNorm = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
     void setupColumns();
+    // The active norm's row is the current one.
+    void selectActiveNorm();
+    // Makes the row under the cursor the active norm.
+    void chooseCurrentNorm();
+    // Unlocks editing of the table after the administrator password.
+    void unlockEditing();
+    // Reads the table anew, so that a norm stored elsewhere shows at once.
+    void refreshTable();
+
+    QPlainTextEdit* m_chooseHint = nullptr;
+    QSqlTableModel* m_normModel = nullptr;
+    QTableView* m_normTable = nullptr;
+    QPlainTextEdit* m_editHint = nullptr;
+    QPushButton* m_unlockButton = nullptr;
 };
 
 } // namespace vexamat

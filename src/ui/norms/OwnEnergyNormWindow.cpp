@@ -1,7 +1,6 @@
 #include "ui/norms/OwnEnergyNormWindow.h"
 
 #include "core/AppState.h"
-#include "core/files/OwnNormFile.h"
 #include "core/norms/NormRowLookup.h"
 #include "core/norms/OwnEnergyNorm.h"
 #include "ui/Dialogs.h"
@@ -16,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace vexamat {
 
@@ -40,93 +41,97 @@ OwnEnergyNormWindow::OwnEnergyNormWindow(AppState& state, MainWindowUpdates& mai
     resize(760, 420);
     auto* layout = new QGridLayout(this);
 
-    StringGrid1 = new QTableWidget(kInputRows, 2, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setColumnWidth(0, 130);
+    m_inputGrid = new QTableWidget(kInputRows, 2, this);
+    m_inputGrid->setObjectName(QStringLiteral("inputGrid"));
+    m_inputGrid->horizontalHeader()->hide();
+    m_inputGrid->verticalHeader()->hide();
+    m_inputGrid->setColumnWidth(0, 130);
     const QStringList labels{QStringLiteral("kcal per dag"),      QStringLiteral("Ålder, år"),
                              QStringLiteral("Energi% protein"),   QStringLiteral("Energi% fett"),
                              QStringLiteral("Energi% kolhydrat"), QStringLiteral("Summa %")};
-    const OwnNormInputs defaults;
-    const QStringList values{defaults.kcal, defaults.age, defaults.protein, defaults.fat,
-                             defaults.carbohydrate};
     for (int r = 0; r < kInputRows; ++r) {
-        StringGrid1->setItem(r, 0, fixedItem(labels[r]));
-        StringGrid1->setItem(
-            r, 1, r == kSumRow ? fixedItem(QString()) : new QTableWidgetItem(values.value(r)));
+        m_inputGrid->setItem(r, 0, fixedItem(labels[r]));
+        m_inputGrid->setItem(r, 1, r == kSumRow ? fixedItem(QString()) : new QTableWidgetItem);
     }
-    StringGrid1->setMinimumWidth(240);
-    layout->addWidget(StringGrid1, 0, 0, 3, 1);
+    m_inputGrid->setMinimumWidth(240);
+    layout->addWidget(m_inputGrid, 0, 0, 3, 1);
 
-    RadioGroupSex =
-        new RadioGroup(QStringLiteral("RadioGroupSex"), QString(),
+    m_sexChoice =
+        new RadioGroup(QStringLiteral("sexChoice"), QString(),
                        {QStringLiteral("Kvinna"), QStringLiteral("Man")}, 0, this, Qt::Horizontal);
-    layout->addWidget(RadioGroupSex, 0, 1);
+    layout->addWidget(m_sexChoice, 0, 1);
     auto* sum = new QHBoxLayout;
-    Edit1 = new QLineEdit(QStringLiteral("Summa energi%"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    EditSumma = new QLineEdit(this);
-    EditSumma->setObjectName(QStringLiteral("EditSumma"));
-    EditSumma->setReadOnly(true);
-    sum->addWidget(Edit1);
-    sum->addWidget(EditSumma);
+    m_sumCaption = new QLineEdit(QStringLiteral("Summa energi%"), this);
+    m_sumCaption->setObjectName(QStringLiteral("sumCaption"));
+    m_sumCaption->setReadOnly(true);
+    m_sumEdit = new QLineEdit(this);
+    m_sumEdit->setObjectName(QStringLiteral("sumEdit"));
+    m_sumEdit->setReadOnly(true);
+    sum->addWidget(m_sumCaption);
+    sum->addWidget(m_sumEdit);
     layout->addLayout(sum, 1, 1);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(QStringLiteral(
+    m_helpText = new QPlainTextEdit(this);
+    m_helpText->setObjectName(QStringLiteral("helpText"));
+    m_helpText->setReadOnly(true);
+    m_helpText->setPlainText(QStringLiteral(
         "Ange dagens energiintag och energiprocenten från protein, fett och kolhydrat till "
         "vänster.\nNedersta raden visar den dagsnorm som kommer att användas. Den kan "
         "justeras, t.ex. för vitaminer eller mineraler."));
-    layout->addWidget(Memo1, 2, 1);
+    layout->addWidget(m_helpText, 2, 1);
 
-    StringGrid2 = new QTableWidget(2, kNutrientCount, this);
-    StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
-    StringGrid2->horizontalHeader()->hide();
-    StringGrid2->verticalHeader()->hide();
+    m_normGrid = new QTableWidget(2, kNutrientCount, this);
+    m_normGrid->setObjectName(QStringLiteral("normGrid"));
+    m_normGrid->horizontalHeader()->hide();
+    m_normGrid->verticalHeader()->hide();
     for (int c = 0; c < kNutrientCount; ++c) {
-        StringGrid2->setItem(0, c, fixedItem(QString()));
-        StringGrid2->setItem(1, c, new QTableWidgetItem());
-        StringGrid2->setColumnWidth(c, 90);
+        m_normGrid->setItem(0, c, fixedItem(QString()));
+        m_normGrid->setItem(1, c, new QTableWidgetItem());
+        m_normGrid->setColumnWidth(c, 90);
     }
     // Water and ash are no need anybody states.
-    StringGrid2->horizontalHeader()->setMinimumSectionSize(2);
-    StringGrid2->setColumnWidth(2, 2);
-    StringGrid2->setColumnWidth(3, 2);
-    StringGrid2->setMinimumHeight(90);
-    layout->addWidget(StringGrid2, 3, 0, 1, 2);
+    m_normGrid->horizontalHeader()->setMinimumSectionSize(2);
+    m_normGrid->setColumnWidth(2, 2);
+    m_normGrid->setColumnWidth(3, 2);
+    m_normGrid->setMinimumHeight(90);
+    layout->addWidget(m_normGrid, 3, 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;
-    ButtonSparaNorm = new QPushButton(QStringLiteral("Spara denna norm"), this);
-    ButtonSparaNorm->setObjectName(QStringLiteral("ButtonSparaNorm"));
-    ButtonSparaNorm->setToolTip(QStringLiteral("Sparar denna norm som en egen norm"));
-    Button1 = new QPushButton(QStringLiteral("Avbryt"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("OK"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    buttons->addWidget(ButtonSparaNorm);
+    m_saveNormButton = new QPushButton(QStringLiteral("Spara denna norm"), this);
+    m_saveNormButton->setObjectName(QStringLiteral("saveNormButton"));
+    m_saveNormButton->setToolTip(QStringLiteral("Sparar denna norm som en egen norm"));
+    m_cancelButton = new QPushButton(QStringLiteral("Avbryt"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    buttons->addWidget(m_saveNormButton);
     buttons->addStretch(1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button1);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     layout->addLayout(buttons, 4, 0, 1, 2);
 
-    NumberBox::guard(StringGrid1, m_dialogs);
-    NumberBox::guard(StringGrid2, m_dialogs);
-    connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!m_setting && item->column() == 1 && item->row() < kSumRow)
-            ProposeOwnNorm();
+    NumberBox::guard(m_inputGrid, m_dialogs);
+    NumberBox::guard(m_normGrid, m_dialogs);
+    connect(m_inputGrid, &QTableWidget::itemChanged, this, &OwnEnergyNormWindow::inputEdited);
+    connect(m_normGrid, &QTableWidget::itemChanged, this, &OwnEnergyNormWindow::normCellEdited);
+    connect(m_sexChoice, &RadioGroup::clicked, this, [this] {
+        keepInputs();
+        proposeNorm();
     });
-    connect(RadioGroupSex, &RadioGroup::clicked, this, &OwnEnergyNormWindow::ProposeOwnNorm);
-    connect(Button1, &QPushButton::clicked, this, &QWidget::hide);
-    connect(Button2, &QPushButton::clicked, this, &OwnEnergyNormWindow::Button2Click);
-    connect(ButtonSparaNorm, &QPushButton::clicked, this,
-            &OwnEnergyNormWindow::ButtonSparaNormClick);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_okButton, &QPushButton::clicked, this, &OwnEnergyNormWindow::activateAndClose);
+    connect(m_saveNormButton, &QPushButton::clicked, this, &OwnEnergyNormWindow::saveAsNamedNorm);
+    connect(&m_state.events, &StateEvents::normInputsRead, this, [this](const QString& kind) {
+        if (kind == OwnEnergyNorm::kKind)
+            showContents();
+    });
 
     showNutrientLabels();
-    ProposeOwnNorm();
+    showContents();
+    // A day norm is proposed until one is read or adjusted.
+    const QStringList& cells = m_state.normInputs.ownNorm.cells;
+    if (std::all_of(cells.begin(), cells.end(), [](const QString& c) { return c.isEmpty(); }))
+        proposeNorm();
 }
 
 void OwnEnergyNormWindow::showEvent(QShowEvent* event) {
@@ -136,45 +141,55 @@ void OwnEnergyNormWindow::showEvent(QShowEvent* event) {
 
 void OwnEnergyNormWindow::showNutrientLabels() {
     for (int c = 0; c < kNutrientCount; ++c)
-        StringGrid2->item(0, c)->setText(m_state.names.label(nutrientNoOfSlot(c)));
+        m_normGrid->item(0, c)->setText(m_state.names.label(nutrientNoOfSlot(c)));
 }
 
-OwnNormInputs OwnEnergyNormWindow::inputs() const {
-    OwnNormInputs in;
-    in.sex = RadioGroupSex->index();
-    in.kcal = StringGrid1->item(0, 1)->text();
-    in.age = StringGrid1->item(1, 1)->text();
-    in.protein = StringGrid1->item(2, 1)->text();
-    in.fat = StringGrid1->item(3, 1)->text();
-    in.carbohydrate = StringGrid1->item(4, 1)->text();
-    return in;
-}
-
-QStringList OwnEnergyNormWindow::normCells() const {
-    QStringList cells;
-    for (int c = 0; c < kNutrientCount; ++c)
-        cells << StringGrid2->item(1, c)->text();
-    return cells;
-}
-
-void OwnEnergyNormWindow::setContents(const OwnNormInputs& in, const QStringList& cells) {
-    m_setting = true;
-    RadioGroupSex->setIndex(in.sex);
+void OwnEnergyNormWindow::showContents() {
+    const OwnNormFile::Contents& contents = m_state.normInputs.ownNorm;
+    const OwnNormInputs& in = contents.inputs;
+    m_showing = true;
+    m_sexChoice->setIndex(in.sex);
     const QStringList values{in.kcal, in.age, in.protein, in.fat, in.carbohydrate};
     for (int r = 0; r < values.size(); ++r)
-        StringGrid1->item(r, 1)->setText(values[r]);
-    for (int c = 0; c < kNutrientCount && c < cells.size(); ++c)
-        StringGrid2->item(1, c)->setText(cells[c]);
-    m_setting = false;
+        m_inputGrid->item(r, 1)->setText(values[r]);
+    for (int c = 0; c < kNutrientCount; ++c)
+        m_normGrid->item(1, c)->setText(contents.cells.value(c));
+    m_showing = false;
     showSum();
 }
 
-void OwnEnergyNormWindow::showSum() {
-    EditSumma->setText(OwnEnergyNorm::sumText(inputs()));
+void OwnEnergyNormWindow::keepInputs() {
+    OwnNormInputs& in = m_state.normInputs.ownNorm.inputs;
+    in.sex = m_sexChoice->index();
+    in.kcal = m_inputGrid->item(0, 1)->text();
+    in.age = m_inputGrid->item(1, 1)->text();
+    in.protein = m_inputGrid->item(2, 1)->text();
+    in.fat = m_inputGrid->item(3, 1)->text();
+    in.carbohydrate = m_inputGrid->item(4, 1)->text();
 }
 
-void OwnEnergyNormWindow::ProposeOwnNorm() {
-    const OwnNormInputs in = inputs();
+void OwnEnergyNormWindow::inputEdited(QTableWidgetItem* item) {
+    if (m_showing || item->column() != 1 || item->row() >= kSumRow)
+        return;
+    keepInputs();
+    proposeNorm();
+}
+
+void OwnEnergyNormWindow::normCellEdited(QTableWidgetItem* item) {
+    if (m_showing || item->row() != 1)
+        return;
+    QStringList& cells = m_state.normInputs.ownNorm.cells;
+    while (cells.size() < kNutrientCount)
+        cells << QString();
+    cells[item->column()] = item->text();
+}
+
+void OwnEnergyNormWindow::showSum() {
+    m_sumEdit->setText(OwnEnergyNorm::sumText(m_state.normInputs.ownNorm.inputs));
+}
+
+void OwnEnergyNormWindow::proposeNorm() {
+    const OwnNormInputs& in = m_state.normInputs.ownNorm.inputs;
     const int nr = OwnEnergyNorm::ageIsWhole(in.age)
                        ? OwnEnergyNorm::normNumber(in.sex, OwnEnergyNorm::age(in.age))
                        : 0;
@@ -189,19 +204,20 @@ void OwnEnergyNormWindow::ProposeOwnNorm() {
         m_dialogs.message(this, proposal.message, Dialogs::Icon::Warning);
     m_proposed = proposal.values;
     const QStringList cells = OwnEnergyNorm::cells(m_proposed, m_state.names);
-    m_setting = true;
+    m_state.normInputs.ownNorm.cells = cells;
+    m_showing = true;
     for (int c = 0; c < kNutrientCount; ++c)
-        StringGrid2->item(1, c)->setText(cells[c]);
-    m_setting = false;
+        m_normGrid->item(1, c)->setText(cells[c]);
+    m_showing = false;
 }
 
-void OwnEnergyNormWindow::Button2Click() {
-    const OwnNormInputs in = inputs();
-    const NormEstimate estimate = OwnEnergyNorm::estimate(in, normCells());
+void OwnEnergyNormWindow::activateAndClose() {
+    const OwnNormFile::Contents& contents = m_state.normInputs.ownNorm;
+    const NormEstimate estimate = OwnEnergyNorm::estimate(contents.inputs, contents.cells);
     ActiveNorm& norm = m_state.norm;
     norm.NormLabel = estimate.label;
     norm.ActiveNeed = estimate.need;
-    norm.NormEnergyShare = OwnEnergyNorm::energyShares(in);
+    norm.NormEnergyShare = OwnEnergyNorm::energyShares(contents.inputs);
     norm.NormKind = estimate.kind;
     m_state.NormChanged = true;
     m_state.RegistrationTitle = norm.NormLabel;
@@ -211,43 +227,20 @@ void OwnEnergyNormWindow::Button2Click() {
     hide();
 }
 
-void OwnEnergyNormWindow::ButtonSparaNormClick() {
+void OwnEnergyNormWindow::saveAsNamedNorm() {
     const std::optional<QString> name =
         m_dialogs.inputText(this, QStringLiteral("Vad ska den nya normen heta?"),
                             QStringLiteral("Skriv namnet på den nya normen: "));
     if (!name)
         return;
     QString error;
-    if (!OwnEnergyNorm::saveAsNamedNorm(m_state.database, *name, normCells(), &error)) {
+    if (!OwnEnergyNorm::saveAsNamedNorm(m_state.database, *name, m_state.normInputs.ownNorm.cells,
+                                        &error)) {
         m_dialogs.message(this, error, Dialogs::Icon::Warning);
         return;
     }
     m_dialogs.message(this, QStringLiteral("\"") + *name + QStringLiteral("\"  är upplagd."));
     Q_EMIT m_state.events.normTableChanged();
-}
-
-QString OwnEnergyNormWindow::sideFileNormKind() const {
-    return OwnEnergyNorm::kKind;
-}
-
-RegistrationDocument::SideFileHandler OwnEnergyNormWindow::sideFileHandler() {
-    RegistrationDocument::SideFileHandler handler;
-    handler.write = [this](const QString& path, QString* error) {
-        QString reason;
-        if (OwnNormFile::write(path, {inputs(), normCells()}, &reason))
-            return true;
-        if (error)
-            *error = OwnNormFile::kSaveFailed + QStringLiteral(": ") + reason;
-        return false;
-    };
-    handler.read = [this](const QString& path, QString* error) {
-        // The stored cells come back as they were adjusted: no new proposal.
-        OwnNormFile::Contents contents{inputs(), normCells()};
-        const bool ok = OwnNormFile::read(path, contents, error);
-        setContents(contents.inputs, contents.cells);
-        return ok;
-    };
-    return handler;
 }
 
 } // namespace vexamat

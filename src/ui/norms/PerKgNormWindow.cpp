@@ -5,21 +5,20 @@
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
 #include "core/norms/EnergyExpenditure.h"
+#include "core/norms/KgNorm.h"
 #include "core/registration/Conversions.h"
 #include "core/text/NumberText.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindowUpdates.h"
 #include "ui/norms/AdminPasswordPrompt.h"
+#include "ui/norms/RadioGroup.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -35,7 +34,7 @@ constexpr int kFirst = TableSchema::kFirstNutrientPosition;
 constexpr int kNamePosition = 1;
 const QString kKorpram = QStringLiteral("KORPRAM");
 
-QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& text) {
+QPlainTextEdit* readOnlyText(QWidget* parent, const char* name, const QString& text) {
     auto* m = new QPlainTextEdit(text, parent);
     m->setObjectName(QString::fromLatin1(name));
     m->setReadOnly(true);
@@ -43,8 +42,7 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& text) {
     return m;
 }
 
-QTableWidget* inputGrid(QWidget* parent, const char* name, const QString& title,
-                        const QString& value) {
+QTableWidget* inputGrid(QWidget* parent, const char* name, const QString& title) {
     auto* g = new QTableWidget(1, 2, parent);
     g->setObjectName(QString::fromLatin1(name));
     g->horizontalHeader()->hide();
@@ -52,7 +50,7 @@ QTableWidget* inputGrid(QWidget* parent, const char* name, const QString& title,
     auto* t = new QTableWidgetItem(title);
     t->setFlags(Qt::ItemIsEnabled);
     g->setItem(0, 0, t);
-    g->setItem(0, 1, new QTableWidgetItem(value));
+    g->setItem(0, 1, new QTableWidgetItem);
     g->setColumnWidth(0, 110);
     g->setColumnWidth(1, 60);
     g->setMaximumHeight(g->rowHeight(0) + 6);
@@ -69,115 +67,120 @@ PerKgNormWindow::PerKgNormWindow(AppState& state, MainWindowUpdates& mainWindow,
     resize(1000, 600);
 
     auto* layout = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("Motsvarande dagsintag."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    layout->addWidget(Label1);
-    StringGrid2 = new QTableWidget(2, kNutrientCount, this);
-    StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
-    StringGrid2->horizontalHeader()->hide();
-    StringGrid2->verticalHeader()->hide();
-    StringGrid2->setMaximumHeight(StringGrid2->rowHeight(0) * 2 + 24);
+    m_dayNormLabel = new QLabel(QStringLiteral("Motsvarande dagsintag."), this);
+    m_dayNormLabel->setObjectName(QStringLiteral("dayNormLabel"));
+    layout->addWidget(m_dayNormLabel);
+    m_dayNormGrid = new QTableWidget(2, kNutrientCount, this);
+    m_dayNormGrid->setObjectName(QStringLiteral("dayNormGrid"));
+    m_dayNormGrid->horizontalHeader()->hide();
+    m_dayNormGrid->verticalHeader()->hide();
+    m_dayNormGrid->setMaximumHeight(m_dayNormGrid->rowHeight(0) * 2 + 24);
     for (int c = 0; c < kNutrientCount; ++c) {
         const int no = nutrientNoOfSlot(c);
         auto* title = new QTableWidgetItem(m_state.names.label(no) + QLatin1Char(' ') +
                                            m_state.names.NutrientUnit[std::size_t(no)]);
         title->setFlags(Qt::ItemIsEnabled);
-        StringGrid2->setItem(0, c, title);
-        StringGrid2->setItem(1, c, new QTableWidgetItem);
+        m_dayNormGrid->setItem(0, c, title);
+        m_dayNormGrid->setItem(1, c, new QTableWidgetItem);
         const bool waterOrAsh = no == nutrient::Water || no == nutrient::Ash;
-        StringGrid2->setColumnWidth(c, waterOrAsh ? 2 : 71);
+        m_dayNormGrid->setColumnWidth(c, waterOrAsh ? 2 : 71);
     }
-    layout->addWidget(StringGrid2);
+    layout->addWidget(m_dayNormGrid);
 
     auto* inputs = new QHBoxLayout;
     layout->addLayout(inputs);
-    StringGridkg = inputGrid(this, "StringGridkg", QStringLiteral("Kroppsvikt, kg"), m_goodWeight);
-    StringGridalder = inputGrid(this, "StringGridalder", QStringLiteral("Ålder"), m_goodAge);
-    RadioGroup1 = new QGroupBox(this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    auto* radios = new QHBoxLayout(RadioGroup1);
-    RadioGroup1Items = new QButtonGroup(this);
-    const QStringList sexes{QStringLiteral("Kvinna"), QStringLiteral("Man")};
-    for (int i = 0; i < sexes.size(); ++i) {
-        auto* b = new QRadioButton(sexes[i], RadioGroup1);
-        b->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
-        RadioGroup1Items->addButton(b, i);
-        radios->addWidget(b);
-    }
-    RadioGroup1Items->button(0)->setChecked(true);
-    ButtonAktivera = new QPushButton(QStringLiteral("Aktivera vald norm."), this);
-    ButtonAktivera->setObjectName(QStringLiteral("ButtonAktivera"));
-    inputs->addWidget(StringGridkg);
-    inputs->addWidget(StringGridalder);
-    inputs->addWidget(RadioGroup1);
-    inputs->addWidget(ButtonAktivera);
+    m_weightGrid = inputGrid(this, "weightGrid", QStringLiteral("Kroppsvikt, kg"));
+    m_ageGrid = inputGrid(this, "ageGrid", QStringLiteral("Ålder"));
+    m_sexChoice =
+        new RadioGroup(QStringLiteral("sexChoice"), QString(),
+                       {QStringLiteral("Kvinna"), QStringLiteral("Man")}, 0, this, Qt::Horizontal);
+    m_activateButton = new QPushButton(QStringLiteral("Aktivera vald norm."), this);
+    m_activateButton->setObjectName(QStringLiteral("activateButton"));
+    inputs->addWidget(m_weightGrid);
+    inputs->addWidget(m_ageGrid);
+    inputs->addWidget(m_sexChoice);
+    inputs->addWidget(m_activateButton);
     inputs->addStretch(1);
 
-    DataSourceKg = new QSqlTableModel(this, m_state.database.db());
-    DataSourceKg->setObjectName(QStringLiteral("DataSourceKg"));
-    DataSourceKg->setTable(TableSchema::NormKroppsvikt);
-    DataSourceKg->setEditStrategy(QSqlTableModel::OnRowChange);
-    DataSourceKg->setSort(0, Qt::AscendingOrder);
-    DataSourceKg->select();
-    DBISAMDBGridKgKroppsvikt = new QTableView(this);
-    DBISAMDBGridKgKroppsvikt->setObjectName(QStringLiteral("DBISAMDBGridKgKroppsvikt"));
-    DBISAMDBGridKgKroppsvikt->setModel(DataSourceKg);
-    DBISAMDBGridKgKroppsvikt->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBISAMDBGridKgKroppsvikt->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBISAMDBGridKgKroppsvikt->setSelectionMode(QAbstractItemView::SingleSelection);
-    layout->addWidget(DBISAMDBGridKgKroppsvikt, 1);
+    m_perKgModel = new QSqlTableModel(this, m_state.database.db());
+    m_perKgModel->setObjectName(QStringLiteral("perKgModel"));
+    m_perKgModel->setTable(TableSchema::NormKroppsvikt);
+    m_perKgModel->setEditStrategy(QSqlTableModel::OnRowChange);
+    m_perKgModel->setSort(0, Qt::AscendingOrder);
+    m_perKgModel->select();
+    m_perKgTable = new QTableView(this);
+    m_perKgTable->setObjectName(QStringLiteral("perKgTable"));
+    m_perKgTable->setModel(m_perKgModel);
+    m_perKgTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_perKgTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_perKgTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(m_perKgTable, 1);
     setupColumns();
-    if (DataSourceKg->rowCount() > 0)
-        DBISAMDBGridKgKroppsvikt->selectRow(0);
+    if (m_perKgModel->rowCount() > 0)
+        m_perKgTable->selectRow(0);
 
-    Memo1 = memo(this, "Memo1",
-                 QStringLiteral("Dubbelklicka på den norm du vill använda. Fyll i vikt, ålder och "
-                                "kön. Normen för dagen visas då i den övre tabellen. Aktivera "
-                                "den med knappen \"Aktivera vald norm.\"."));
-    Memo2 = memo(this, "Memo2",
-                 QStringLiteral("Använd en ledig post. Fyll i namn, protein, fett, kolhydrater och "
-                                "de andra näringsämnena per kg kroppsvikt. Tomma fält får "
-                                "rekommenderat intag från standardnormerna. kJ och kcal räknas "
-                                "ut, skriv inte in dem. Lämna cellen för att spara en ändring."));
-    Memo2->hide();
-    Memo3 = memo(this, "Memo3",
-                 QStringLiteral("Om uppgift saknas för ett näringsämne används RDI från "
-                                "standardnormerna, NNR."));
-    Memo4 = memo(this, "Memo4", QStringLiteral("Funktionen är under utveckling."));
-    Button1 = new QPushButton(QStringLiteral("Klicka här för att ändra/skapa en norm."), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    m_chooseHint = readOnlyText(
+        this, "chooseHint",
+        QStringLiteral("Dubbelklicka på den norm du vill använda. Fyll i vikt, ålder och "
+                       "kön. Normen för dagen visas då i den övre tabellen. Aktivera "
+                       "den med knappen \"Aktivera vald norm.\"."));
+    m_editHint = readOnlyText(
+        this, "editHint",
+        QStringLiteral("Använd en ledig post. Fyll i namn, protein, fett, kolhydrater och "
+                       "de andra näringsämnena per kg kroppsvikt. Tomma fält får "
+                       "rekommenderat intag från standardnormerna. kJ och kcal räknas "
+                       "ut, skriv inte in dem. Lämna cellen för att spara en ändring."));
+    m_editHint->hide();
+    m_standardNormNote =
+        readOnlyText(this, "standardNormNote",
+                     QStringLiteral("Om uppgift saknas för ett näringsämne används RDI "
+                                    "från standardnormerna, NNR."));
+    m_underDevelopmentNote = readOnlyText(this, "underDevelopmentNote",
+                                          QStringLiteral("Funktionen är under utveckling."));
+    m_unlockButton =
+        new QPushButton(QStringLiteral("Klicka här för att ändra/skapa en norm."), this);
+    m_unlockButton->setObjectName(QStringLiteral("unlockButton"));
     auto* notes = new QHBoxLayout;
-    notes->addWidget(Memo1, 2);
-    notes->addWidget(Memo2, 2);
-    notes->addWidget(Memo3, 1);
-    notes->addWidget(Memo4, 1);
-    notes->addWidget(Button1);
+    notes->addWidget(m_chooseHint, 2);
+    notes->addWidget(m_editHint, 2);
+    notes->addWidget(m_standardNormNote, 1);
+    notes->addWidget(m_underDevelopmentNote, 1);
+    notes->addWidget(m_unlockButton);
     layout->addLayout(notes);
 
-    connect(DBISAMDBGridKgKroppsvikt, &QTableView::clicked, this,
-            &PerKgNormWindow::ComputeKgEnergy);
-    connect(DBISAMDBGridKgKroppsvikt, &QTableView::doubleClicked, this,
-            &PerKgNormWindow::ChooseKgNorm);
-    connect(StringGridkg, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        inputEdited(item, m_goodWeight, QStringLiteral("Skriv vikten som ett heltal."), false);
+    connect(m_perKgTable, &QTableView::clicked, this, &PerKgNormWindow::computeEnergyPerKg);
+    connect(m_perKgTable, &QTableView::doubleClicked, this, &PerKgNormWindow::chooseKgNorm);
+    connect(m_weightGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        inputEdited(item, m_state.normInputs.kgNorm.weight,
+                    QStringLiteral("Skriv vikten som ett heltal."), false);
     });
-    connect(StringGridalder, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        inputEdited(item, m_goodAge, QStringLiteral("Skriv ålder som ett heltal."), true);
+    connect(m_ageGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        inputEdited(item, m_state.normInputs.kgNorm.age,
+                    QStringLiteral("Skriv ålder som ett heltal."), true);
     });
-    connect(StringGrid2, &QTableWidget::itemChanged, this, &PerKgNormWindow::dayNormEdited);
-    connect(RadioGroup1Items, &QButtonGroup::idClicked, this, &PerKgNormWindow::ChooseKgNorm);
-    connect(ButtonAktivera, &QPushButton::clicked, this, &PerKgNormWindow::ButtonAktiveraClick);
-    connect(Button1, &QPushButton::clicked, this, &PerKgNormWindow::Button1Click);
+    connect(m_dayNormGrid, &QTableWidget::itemChanged, this, &PerKgNormWindow::dayNormEdited);
+    connect(m_sexChoice, &RadioGroup::clicked, this, [this](int sex) {
+        m_state.normInputs.kgNorm.sex = sex;
+        chooseKgNorm();
+    });
+    connect(m_activateButton, &QPushButton::clicked, this, &PerKgNormWindow::activateDayNorm);
+    connect(m_unlockButton, &QPushButton::clicked, this, &PerKgNormWindow::unlockEditing);
+    connect(&m_state.events, &StateEvents::normInputsRead, this, [this](const QString& kind) {
+        if (kind == KgNorm::kKind)
+            showInputs();
+    });
+
+    showInputs();
 }
 
 void PerKgNormWindow::setupColumns() {
-    const int columns = DataSourceKg->columnCount();
+    const int columns = m_perKgModel->columnCount();
     for (int c = 0; c < columns; ++c) {
         const bool shown =
             c == 0 || c == kNamePosition || (c >= kFirst && c != kFirst + 2 && c != kFirst + 3);
-        DBISAMDBGridKgKroppsvikt->setColumnHidden(c, !shown);
+        m_perKgTable->setColumnHidden(c, !shown);
         if (c >= kFirst + 7)
-            DataSourceKg->setHeaderData(c, Qt::Horizontal, m_state.names.label(c + 1));
+            m_perKgModel->setHeaderData(c, Qt::Horizontal, m_state.names.label(c + 1));
     }
     const QList<QPair<int, QString>> titles{{kFirst, QStringLiteral("kJ")},
                                             {kFirst + 1, QStringLiteral("kcal")},
@@ -185,16 +188,36 @@ void PerKgNormWindow::setupColumns() {
                                             {kFirst + 5, QStringLiteral("Fett g")},
                                             {kFirst + 6, QStringLiteral("Kolh g")}};
     for (const auto& [column, title] : titles)
-        DataSourceKg->setHeaderData(column, Qt::Horizontal, title);
-    DBISAMDBGridKgKroppsvikt->setColumnWidth(kNamePosition, 220);
+        m_perKgModel->setHeaderData(column, Qt::Horizontal, title);
+    m_perKgTable->setColumnWidth(kNamePosition, 220);
+}
+
+void PerKgNormWindow::showInputs() {
+    const KgNormInputs& in = m_state.normInputs.kgNorm;
+    m_filling = true;
+    m_sexChoice->setIndex(in.sex == 1 ? 1 : 0);
+    m_weightGrid->item(0, 1)->setText(in.weight);
+    m_ageGrid->item(0, 1)->setText(in.age);
+    m_filling = false;
+    showDayNorm();
+}
+
+void PerKgNormWindow::showDayNorm() {
+    const QStringList& dayNorm = m_state.normInputs.kgNorm.dayNorm;
+    m_filling = true;
+    for (int c = 0; c < kNutrientCount; ++c) {
+        m_dayNormGrid->item(1, c)->setText(dayNorm.value(c));
+        m_dayNormGrid->item(1, c)->setData(Qt::UserRole, dayNorm.value(c));
+    }
+    m_filling = false;
 }
 
 NormRow PerKgNormWindow::currentPerKg() const {
     NormRow row;
-    const QModelIndex current = DBISAMDBGridKgKroppsvikt->currentIndex();
+    const QModelIndex current = m_perKgTable->currentIndex();
     if (!current.isValid())
         return row;
-    const QSqlRecord record = DataSourceKg->record(current.row());
+    const QSqlRecord record = m_perKgModel->record(current.row());
     row.Nr = record.value(0).toInt();
     row.Norm = record.value(kNamePosition).toString();
     for (int n = 0; n < kNutrientCount && kFirst + n < record.count(); ++n)
@@ -202,11 +225,11 @@ NormRow PerKgNormWindow::currentPerKg() const {
     return row;
 }
 
-void PerKgNormWindow::ComputeKgEnergy() {
-    const QModelIndex current = DBISAMDBGridKgKroppsvikt->currentIndex();
-    const int nr = current.isValid() ? DataSourceKg->record(current.row()).value(0).toInt() : -1;
+void PerKgNormWindow::computeEnergyPerKg() {
+    const QModelIndex current = m_perKgTable->currentIndex();
+    const int nr = current.isValid() ? m_perKgModel->record(current.row()).value(0).toInt() : -1;
     const int column = current.isValid() ? current.column() : 0;
-    DataSourceKg->submitAll();
+    m_perKgModel->submitAll();
     QString error;
     bool changed = false;
     if (!KgNorm::ComputeKgEnergy(m_state.database, &changed, &error)) {
@@ -216,72 +239,68 @@ void PerKgNormWindow::ComputeKgEnergy() {
     // Reading the table anew would end a double-click that is under way.
     if (!changed)
         return;
-    if (!DataSourceKg->select()) {
+    if (!m_perKgModel->select()) {
         m_dialogs.message(this,
                           VexamatDatabase::readFailure(m_state.database.db(),
                                                        TableSchema::NormKroppsvikt,
-                                                       DataSourceKg->lastError()),
+                                                       m_perKgModel->lastError()),
                           Dialogs::Icon::Error);
         return;
     }
     // Back to the record that was current, found again by its number.
-    for (int r = 0; r < DataSourceKg->rowCount(); ++r) {
-        if (DataSourceKg->record(r).value(0).toInt() == nr) {
-            DBISAMDBGridKgKroppsvikt->setCurrentIndex(DataSourceKg->index(r, column));
+    for (int r = 0; r < m_perKgModel->rowCount(); ++r) {
+        if (m_perKgModel->record(r).value(0).toInt() == nr) {
+            m_perKgTable->setCurrentIndex(m_perKgModel->index(r, column));
             break;
         }
     }
 }
 
-void PerKgNormWindow::ChooseKgNorm() {
-    ComputeKgEnergy();
+void PerKgNormWindow::chooseKgNorm() {
+    computeEnergyPerKg();
     computeDayNorm();
     const NormRow row = currentPerKg();
-    m_chosenName = row.Norm;
-    ButtonAktivera->setText(QStringLiteral("Aktivera norm: ") + row.Norm);
+    m_state.normInputs.kgNormName = row.Norm;
+    m_activateButton->setText(QStringLiteral("Aktivera norm: ") + row.Norm);
 }
 
 void PerKgNormWindow::computeDayNorm() {
+    KgNormInputs& in = m_state.normInputs.kgNorm;
     // Both cells hold the last good numbers; an empty one leaves the day norm as it is.
-    if (m_goodAge.isEmpty() || m_goodWeight.isEmpty())
+    if (in.age.isEmpty() || in.weight.isEmpty())
         return;
-    const bool man = RadioGroup1Items->checkedId() == 1;
     FoodTable normer(m_state.database, TableSchema::Normer);
     QString error;
     normer.open(&error);
-    const int age = EnergyExpenditure::roundedAge(m_goodAge);
+    const int age = EnergyExpenditure::roundedAge(in.age);
     const NutrientValues day =
-        KgNorm::dayNorm(currentPerKg(), TextToReal(m_goodWeight),
-                        KgNorm::standardRow(normer, age, man), m_state.norm.StandardNeed);
-    m_filling = true;
-    for (int c = 0; c < kNutrientCount; ++c) {
-        const QString text =
-            FormatComma(double(day[c]), m_state.names.decimals(nutrientNoOfSlot(c)));
-        StringGrid2->item(1, c)->setText(text);
-        StringGrid2->item(1, c)->setData(Qt::UserRole, text);
-    }
-    m_filling = false;
+        KgNorm::dayNorm(currentPerKg(), TextToReal(in.weight),
+                        KgNorm::standardRow(normer, age, in.sex == 1), m_state.norm.StandardNeed);
+    in.dayNorm.clear();
+    for (int c = 0; c < kNutrientCount; ++c)
+        in.dayNorm << FormatComma(double(day[c]), m_state.names.decimals(nutrientNoOfSlot(c)));
+    showDayNorm();
 }
 
-void PerKgNormWindow::inputEdited(QTableWidgetItem* item, QString& lastGood, const QString& message,
+void PerKgNormWindow::inputEdited(QTableWidgetItem* item, QString& kept, const QString& message,
                                   bool zeroAllowed) {
     if (m_filling || item->column() != 1)
         return;
     const NumberText::Parsed parsed = NumberText::parsePlain(item->text());
     if (parsed.kind == NumberText::Kind::Empty) {
-        lastGood.clear();
+        kept.clear();
         return;
     }
     if (parsed.kind == NumberText::Kind::Invalid || parsed.value < 0 ||
         (parsed.value == 0 && !zeroAllowed)) {
         m_dialogs.message(this, message, Dialogs::Icon::Warning);
         m_filling = true;
-        item->setText(lastGood);
+        item->setText(kept);
         m_filling = false;
         return;
     }
-    lastGood = item->text().trimmed();
-    ChooseKgNorm();
+    kept = item->text().trimmed();
+    chooseKgNorm();
 }
 
 void PerKgNormWindow::dayNormEdited(QTableWidgetItem* item) {
@@ -289,6 +308,10 @@ void PerKgNormWindow::dayNormEdited(QTableWidgetItem* item) {
         return;
     if (NumberText::parsePlain(item->text()).kind == NumberText::Kind::Number) {
         item->setData(Qt::UserRole, item->text());
+        QStringList& dayNorm = m_state.normInputs.kgNorm.dayNorm;
+        while (dayNorm.size() < kNutrientCount)
+            dayNorm << QString();
+        dayNorm[item->column()] = item->text();
         return;
     }
     m_dialogs.message(this, QStringLiteral("Skriv värdet som ett tal."), Dialogs::Icon::Warning);
@@ -297,10 +320,11 @@ void PerKgNormWindow::dayNormEdited(QTableWidgetItem* item) {
     m_filling = false;
 }
 
-void PerKgNormWindow::ButtonAktiveraClick() {
+void PerKgNormWindow::activateDayNorm() {
+    const QStringList& dayNorm = m_state.normInputs.kgNorm.dayNorm;
     NutrientValues day{};
     for (int c = 0; c < kNutrientCount; ++c) {
-        const QString text = StringGrid2->item(1, c)->text();
+        const QString text = dayNorm.value(c);
         if (NumberText::parse(text).kind != NumberText::Kind::Number) {
             m_dialogs.message(this,
                               QStringLiteral("Välj först en norm genom att dubbelklicka på den "
@@ -310,64 +334,26 @@ void PerKgNormWindow::ButtonAktiveraClick() {
         }
         day[c] = TextToReal(text);
     }
-    KgNorm::activate(m_state.norm, day, m_chosenName);
+    const QString& name = m_state.normInputs.kgNormName;
+    KgNorm::activate(m_state.norm, day, name);
     m_state.NormChanged = true;
     m_state.RegistrationTitle = m_state.norm.NormLabel;
     setWindowTitle(m_state.norm.NormLabel);
     m_state.showNormEnergyShares();
     Q_EMIT m_state.events.settingsChanged();
     m_mainWindow.Recalculate();
-    m_dialogs.message(this, QStringLiteral("Normen ") + m_chosenName + QStringLiteral(" vald"));
+    m_dialogs.message(this, QStringLiteral("Normen ") + name + QStringLiteral(" vald"));
 }
 
-void PerKgNormWindow::Button1Click() {
-    if (!AdminPasswordPrompt::AskAdminPassword(m_dialogs, this, kKorpram))
+void PerKgNormWindow::unlockEditing() {
+    if (!AdminPasswordPrompt::ask(m_dialogs, this, kKorpram))
         return;
-    DBISAMDBGridKgKroppsvikt->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                              QAbstractItemView::EditKeyPressed |
-                                              QAbstractItemView::AnyKeyPressed);
-    Memo2->show();
-    Memo3->hide();
-    Button1->hide();
-}
-
-KgNormInputs PerKgNormWindow::inputs() const {
-    KgNormInputs in;
-    in.sex = RadioGroup1Items->checkedId() == 1 ? 1 : 0;
-    in.weight = StringGridkg->item(0, 1)->text();
-    in.age = StringGridalder->item(0, 1)->text();
-    for (int c = 0; c < kNutrientCount; ++c)
-        in.dayNorm << StringGrid2->item(1, c)->text();
-    return in;
-}
-
-void PerKgNormWindow::setInputs(const KgNormInputs& in) {
-    m_filling = true;
-    RadioGroup1Items->button(in.sex == 1 ? 1 : 0)->setChecked(true);
-    StringGridkg->item(0, 1)->setText(in.weight);
-    StringGridalder->item(0, 1)->setText(in.age);
-    m_goodWeight = in.weight;
-    m_goodAge = in.age;
-    for (int c = 0; c < kNutrientCount; ++c) {
-        StringGrid2->item(1, c)->setText(in.dayNorm.value(c));
-        StringGrid2->item(1, c)->setData(Qt::UserRole, in.dayNorm.value(c));
-    }
-    m_filling = false;
-}
-
-RegistrationDocument::SideFileHandler PerKgNormWindow::sideFileHandler() {
-    RegistrationDocument::SideFileHandler handler;
-    handler.write = [this](const QString& path, QString* error) {
-        return KgNormFile::write(path, inputs(), error);
-    };
-    handler.read = [this](const QString& path, QString* error) {
-        KgNormInputs read;
-        if (!KgNormFile::read(path, &read, error))
-            return false;
-        setInputs(read); // the stored day norm stays as it was saved
-        return true;
-    };
-    return handler;
+    m_perKgTable->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                  QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
+    m_editHint->show();
+    m_standardNormNote->hide();
+    m_unlockButton->hide();
 }
 
 } // namespace vexamat

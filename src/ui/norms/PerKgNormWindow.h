@@ -1,14 +1,9 @@
 #pragma once
 
+#include "core/norms/NormRow.h"
+#include "ui/WindowBase.h"
 #include "ui/WindowId.h"
 
-#include "core/files/KgNormFile.h"
-#include "core/norms/KgNorm.h"
-#include "ui/SideFileWindow.h"
-#include "ui/WindowBase.h"
-
-class QButtonGroup;
-class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -19,51 +14,47 @@ class QTableWidgetItem;
 
 namespace vexamat {
 
+class RadioGroup;
+
 // Norms per kg body weight: a chosen per-kg norm times the weight, the standard norm of the
-// age group where it says nothing, activated as the norm of kind "kgkroppsviktnorm".
-class PerKgNormWindow : public WindowBase, public SideFileWindow {
+// age group where it says nothing, activated as the norm of kind "kgkroppsviktnorm". The
+// cells show the program-wide per-kg inputs; what the user changes goes there at once.
+class PerKgNormWindow : public WindowBase {
     Q_OBJECT
 public:
     static constexpr WindowId kId = WindowId::PerKgNorm;
 
     PerKgNormWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs);
 
-    QString sideFileNormKind() const override { return KgNorm::kKind; }
-    RegistrationDocument::SideFileHandler sideFileHandler() override;
-    KgNormInputs inputs() const;
-
-    QTableView* DBISAMDBGridKgKroppsvikt = nullptr;
-    QSqlTableModel* DataSourceKg = nullptr;
-    QTableWidget* StringGridkg = nullptr;
-    QTableWidget* StringGridalder = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
-    QButtonGroup* RadioGroup1Items = nullptr;
-    QLabel* Label1 = nullptr;
-    QTableWidget* StringGrid2 = nullptr;
-    QPushButton* ButtonAktivera = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QPlainTextEdit* Memo3 = nullptr;
-    QPlainTextEdit* Memo4 = nullptr;
-
 private:
     void setupColumns();
-    void ComputeKgEnergy();
-    void ChooseKgNorm();
+    // The inputs and the day norm as the program-wide state holds them.
+    void showInputs();
+    void showDayNorm();
+    void computeEnergyPerKg();
+    void chooseKgNorm();
     void computeDayNorm();
-    void ButtonAktiveraClick();
-    void Button1Click();
+    void activateDayNorm();
+    void unlockEditing();
     // A weight must be above 0; an age may be 0.
-    void inputEdited(QTableWidgetItem* item, QString& lastGood, const QString& message,
+    void inputEdited(QTableWidgetItem* item, QString& kept, const QString& message,
                      bool zeroAllowed);
     void dayNormEdited(QTableWidgetItem* item);
-    void setInputs(const KgNormInputs& inputs);
     NormRow currentPerKg() const;
 
-    QString m_goodWeight = QStringLiteral("70");
-    QString m_goodAge = QStringLiteral("55");
-    QString m_chosenName;   // of the per-kg norm the day norm was made from
+    QLabel* m_dayNormLabel = nullptr;
+    QTableWidget* m_dayNormGrid = nullptr;
+    QTableWidget* m_weightGrid = nullptr;
+    QTableWidget* m_ageGrid = nullptr;
+    RadioGroup* m_sexChoice = nullptr;
+    QPushButton* m_activateButton = nullptr;
+    QSqlTableModel* m_perKgModel = nullptr;
+    QTableView* m_perKgTable = nullptr;
+    QPlainTextEdit* m_chooseHint = nullptr;
+    QPlainTextEdit* m_editHint = nullptr;
+    QPlainTextEdit* m_standardNormNote = nullptr;
+    QPlainTextEdit* m_underDevelopmentNote = nullptr;
+    QPushButton* m_unlockButton = nullptr;
     bool m_filling = false; // the program writes cells: no edit to check
 };
 

@@ -22,7 +22,7 @@ namespace vexamat {
 
 namespace {
 
-QLabel* memo(QWidget* parent, const char* name, const QStringList& lines) {
+QLabel* hintLabel(QWidget* parent, const char* name, const QStringList& lines) {
     auto* m = new QLabel(lines.join(QLatin1Char('\n')), parent);
     m->setObjectName(QString::fromLatin1(name));
     return m;
@@ -70,9 +70,9 @@ SettingsWindow::SettingsWindow(AppState& state, MainWindowUpdates& mainWindow, D
     connect(m_wholeDayChoice, &QButtonGroup::idClicked, this, &SettingsWindow::chooseWholeDayMode);
     layout->addWidget(m_wholeDayGroup, 0, 0);
 
-    m_mealSharesHint = memo(this, "mealSharesHint",
-                            {QStringLiteral("Önskad fördelning av näringsintag"),
-                             QStringLiteral("för dagens måltider i %.")});
+    m_mealSharesHint = hintLabel(this, "mealSharesHint",
+                                 {QStringLiteral("Önskad fördelning av näringsintag"),
+                                  QStringLiteral("för dagens måltider i %.")});
     layout->addWidget(m_mealSharesHint, 1, 0);
     m_mealSharesGrid =
         grid(this, "mealSharesGrid", QStringLiteral("% av dagbehovet"),
@@ -80,17 +80,17 @@ SettingsWindow::SettingsWindow(AppState& state, MainWindowUpdates& mainWindow, D
               QStringLiteral("M-mål 1"), QStringLiteral("M-mål 2"), QStringLiteral("M-mål 3"),
               QStringLiteral("M-mål 4"), QStringLiteral("M-mål 5"), QStringLiteral("M-mål 6")});
     layout->addWidget(m_mealSharesGrid, 2, 0, 2, 1, Qt::AlignTop);
-    m_energySharesHint =
-        memo(this, "energySharesHint", {QString(), QStringLiteral("Ideal energifördelning i %")});
+    m_energySharesHint = hintLabel(this, "energySharesHint",
+                                   {QString(), QStringLiteral("Ideal energifördelning i %")});
     layout->addWidget(m_energySharesHint, 1, 1);
     m_energySharesGrid = grid(this, "energySharesGrid", QStringLiteral("Ideal energi%"),
                               {QStringLiteral("Protein"), QStringLiteral("Fett"),
                                QStringLiteral("Kolhydrat"), QStringLiteral("Enkelomättat fett"),
                                QStringLiteral("Fleromättat fett"), QStringLiteral("Mättat fett")});
     layout->addWidget(m_energySharesGrid, 2, 1, Qt::AlignTop);
-    m_followsNormHint = memo(this, "followsNormHint",
-                             {QStringLiteral("Ideal energifördelning följer normerna "),
-                              QStringLiteral("och ändras när du byter norm.")});
+    m_followsNormHint = hintLabel(this, "followsNormHint",
+                                  {QStringLiteral("Ideal energifördelning följer normerna "),
+                                   QStringLiteral("och ändras när du byter norm.")});
     layout->addWidget(m_followsNormHint, 3, 1, Qt::AlignTop);
 
     auto* buttons = new QHBoxLayout;
@@ -152,7 +152,7 @@ void SettingsWindow::applyAndKeep() {
 }
 
 void SettingsWindow::editAdviceTexts() {
-    if (AdminPasswordPrompt::AskAdminPassword(m_dialogs, this, AdminPassword::kDefault))
+    if (AdminPasswordPrompt::ask(m_dialogs, this, AdminPassword::kDefault))
         m_mainWindow.openWindow(WindowId::AdviceTexts);
 }
 

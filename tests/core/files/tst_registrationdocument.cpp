@@ -1,8 +1,15 @@
 #include "core/AppState.h"
 #include "core/analysis/ResultChartBuilder.h"
+#include "core/files/ActivityFile.h"
 #include "core/files/FileSet.h"
+#include "core/files/HarrisFile.h"
+#include "core/files/KetogenFile.h"
+#include "core/files/KgNormFile.h"
 #include "core/files/NormFile.h"
+#include "core/files/OwnNormFile.h"
+#include "core/files/PersonFile.h"
 #include "core/files/RegistrationDocument.h"
+#include "core/norms/NormFromInputs.h"
 #include "core/registration/MealEditor.h"
 #include "core/registration/RegistrationSession.h"
 #include "core/text/TextCodec.h"
@@ -10,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -145,6 +153,62 @@ void fill(AppState& state) {
     state.norm.NormKind = QStringLiteral("personnorm");
     state.norm.NormLabel = QStringLiteral("Kvinna 30 år 2100 kcal/dag");
     state.norm.ActiveNeed[1] = 2100;
+}
+
+// The lines of a norm kind's side file as the state's inputs give them.
+QStringList sideFileLines(const NormInputs& in, const QString& kind) {
+    if (kind == QLatin1String("personnorm"))
+        return PersonFile::lines(in.person);
+    if (kind == QLatin1String("egennorm"))
+        return OwnNormFile::lines(in.ownNorm);
+    if (kind == QLatin1String("harrisnorm"))
+        return HarrisFile::lines(in.harris);
+    if (kind == QLatin1String("aktivnorm"))
+        return ActivityFile::lines(in.activities);
+    if (kind == QLatin1String("kgkroppsviktnorm"))
+        return KgNormFile::lines(in.kgNorm);
+    return KetogenFile::lines(in.ketogenic);
+}
+
+// Inputs of every norm window other than their defaults, and the norm of kind active as its
+// window would have made it.
+void giveNormInputs(AppState& state, const QString& kind) {
+    NormInputs& in = state.normInputs;
+    in.person.sex = 1;
+    in.person.age = QStringLiteral("25");
+    in.person.weight = QStringLiteral("70");
+    in.person.height = QStringLiteral("180");
+    in.person.work = 2;
+    in.person.leisure = 3;
+    in.ownNorm.inputs.sex = 1;
+    in.ownNorm.inputs.kcal = QStringLiteral("2500");
+    in.ownNorm.cells.clear();
+    for (int c = 0; c < kNutrientCount; ++c)
+        in.ownNorm.cells << QString::number(c + 1);
+    in.harris = {
+        1, QStringLiteral("30"), QStringLiteral("60"), QStringLiteral("165"), QStringLiteral("1.3"),
+        1};
+    in.activities.age = QStringLiteral("40");
+    in.activities.weight = QStringLiteral("80");
+    in.activities.sex = 1;
+    in.activities.rows[0] = {QStringLiteral("Volleyboll (4.0)"), QStringLiteral("60"),
+                             QStringLiteral("4.0")};
+    in.kgNorm.sex = 1;
+    in.kgNorm.weight = QStringLiteral("20");
+    in.kgNorm.age = QStringLiteral("4");
+    in.kgNorm.dayNorm = QStringList(kNutrientCount, QStringLiteral("2,5"));
+    in.ketogenic.cells[0] = QStringLiteral("6");
+    in.ketogenic.cells[1] = QStringLiteral("20");
+    in.ketogenic.cells[2] = QStringLiteral("80");
+    state.norm.NormKind = kind;
+    state.norm.NormLabel = kind + QStringLiteral(" norm");
+    if (kind == QLatin1String("aktivnorm"))
+        NormFromInputs::activateActivities(state);
+    if (kind == QLatin1String("ketogennorm")) {
+        const std::optional<KetogenicResult> plan = NormFromInputs::proposeKetogenic(state);
+        QVERIFY(plan);
+        NormFromInputs::activateKetogenic(state, *plan);
+    }
 }
 
 // A registration file of the current layout with one food row on Frukost, day 1, whose
@@ -418,6 +482,53 @@ private Q_SLOTS:
         QCOMPARE(read[kind].read, kind + QStringLiteral(" indata"));
     }
 
+    void theStateNormInputsAreSavedAndOpenedWithoutAWindow_data() {
+        QTest::addColumn<QString>("kind");
+        for (const RegistrationDocument::SideFileKind& kind : RegistrationDocument::sideFileKinds())
+            QTest::newRow(qPrintable(kind.normKind)) << kind.normKind;
+    }
+
+    void theStateNormInputsAreSavedAndOpenedWithoutAWindow() {
+        QFETCH(QString, kind);
+        Opened a;
+        QVERIFY(a.ok);
+        giveNormInputs(*a.state, kind);
+        const RegistrationDocument::SaveResult saved =
+            a.document.save(a.data.filePath(QStringLiteral("kalle")), {});
+        QCOMPARE(saved.messages, QStringList());
+        const QString extension = a.document.sideFileExtension(kind);
+        const QString side = RegistrationFile::withExtension(saved.path, extension);
+        QStringList written;
+        QVERIFY(TextCodec::readLines(side, &written));
+        QCOMPARE(written, sideFileLines(a.state->normInputs, kind));
+
+        Opened b;
+        QVERIFY(b.ok);
+        QSignalSpy read(&b.state->events, &StateEvents::normInputsRead);
+        const RegistrationDocument::OpenResult opened = b.document.open(saved.path);
+        QCOMPARE(opened.messages, QStringList());
+        QCOMPARE(read.count(), 1);
+        QCOMPARE(read.at(0).at(0).toString(), kind);
+        QCOMPARE(sideFileLines(b.state->normInputs, kind), written);
+        QCOMPARE(b.state->norm.NormKind, kind);
+        QCOMPARE(b.state->norm.NormLabel, a.state->norm.NormLabel);
+        // The activity and ketogenic norms are made anew from the inputs, as their windows
+        // made them.
+        const int kcal = nutrientSlot(nutrient::Kcal);
+        if (kind == QLatin1String("aktivnorm") || kind == QLatin1String("ketogennorm"))
+            QCOMPARE(b.state->norm.ActiveNeed[kcal], a.state->norm.ActiveNeed[kcal]);
+        if (kind == QLatin1String("ketogennorm")) {
+            QCOMPARE(b.state->settings.MealShare, a.state->settings.MealShare);
+            QCOMPARE(b.state->settingsTexts.mealPercent[0], QStringLiteral("25"));
+        }
+
+        // Saved again without any window: the same side file.
+        const RegistrationDocument::SaveResult again =
+            b.document.save(b.data.filePath(QStringLiteral("kalle2")), {});
+        QCOMPARE(again.messages, QStringList());
+        QCOMPARE(bytesOf(RegistrationFile::withExtension(again.path, extension)), bytesOf(side));
+    }
+
     void aSideFileThatCannotBeReadIsReported() {
         Opened a;
         QVERIFY(a.ok);
@@ -484,8 +595,9 @@ private Q_SLOTS:
                      .arg(path));
         QCOMPARE(b.state->norm.NormLabel, QStringLiteral("ny norm"));
         QVERIFY(!opened.noteRead);
+        // The person norm's side file of the earlier save belongs to the new set too.
         QCOMPARE(QDir(a.data.path()).entryList({"kalle*"}, QDir::Files),
-                 (QStringList{"kalle.norm", "kalle.vexa"}));
+                 (QStringList{"kalle.norm", "kalle.pers", "kalle.vexa"}));
     }
 
     // Killed before the journal: the new files lying aside are cleared, the old set is read.
@@ -510,7 +622,7 @@ private Q_SLOTS:
         QCOMPARE(opened.noteLines, QStringList{"gammal"});
         QCOMPARE(bytesOf(path), old);
         QCOMPARE(QDir(a.data.path()).entryList({"kalle*"}, QDir::Files),
-                 (QStringList{"kalle.norm", "kalle.txt", "kalle.vexa"}));
+                 (QStringList{"kalle.norm", "kalle.pers", "kalle.txt", "kalle.vexa"}));
     }
 
     // What a row holds survives a save and an opening to the last digit.

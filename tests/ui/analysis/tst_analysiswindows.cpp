@@ -417,7 +417,7 @@ private Q_SLOTS:
         triggerAction(form(), QStringLiteral("Standardnormer1"));
         NormTableWindow* norm = f->windows().window<NormTableWindow>();
         QVERIFY(!norm->isHidden());
-        auto* grid = child<QTableView>(norm, QStringLiteral("DBISAMDBGridNorm"));
+        auto* grid = child<QTableView>(norm, QStringLiteral("normTable"));
         QVERIFY(grid->isColumnHidden(16) && grid->isColumnHidden(2) && !grid->isColumnHidden(14));
         QAbstractItemModel* norms = grid->model();
         QCOMPARE(norms->headerData(18, Qt::Horizontal).toString(), "Prot g");
@@ -448,7 +448,7 @@ private Q_SLOTS:
     void chooseNormWithTheKeyboard() {
         triggerAction(form(), QStringLiteral("Standardnormer1"));
         NormTableWindow* norm = f->windows().window<NormTableWindow>();
-        auto* grid = child<QTableView>(norm, QStringLiteral("DBISAMDBGridNorm"));
+        auto* grid = child<QTableView>(norm, QStringLiteral("normTable"));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Down); // from row 12 to row 13
         QTest::keyClick(grid, Qt::Key_Return);
@@ -461,20 +461,20 @@ private Q_SLOTS:
     void editingTheNormTableNeedsThePassword() {
         triggerAction(form(), QStringLiteral("Standardnormer1"));
         NormTableWindow* norm = f->windows().window<NormTableWindow>();
-        auto* memo = child<QPlainTextEdit>(norm, QStringLiteral("Memo2"));
+        auto* memo = child<QPlainTextEdit>(norm, QStringLiteral("editHint"));
         f->dialogs.queueInput(QStringLiteral("fel"));
-        clickButton(norm, QStringLiteral("Button1"));
+        clickButton(norm, QStringLiteral("unlockButton"));
         QCOMPARE(f->dialogs.messages, QStringList{"Fel lösenord!"});
         QCOMPARE(f->dialogs.prompts, QStringList{"Ange KORPRAM lösenord|LÖSENORD"});
         QVERIFY(memo->isHidden());
         f->dialogs.queueInput(std::nullopt);
-        clickButton(norm, QStringLiteral("Button1"));
+        clickButton(norm, QStringLiteral("unlockButton"));
         QCOMPARE(f->dialogs.messages.size(), 1);
         f->dialogs.queueInput(QStringLiteral("korpram"));
-        clickButton(norm, QStringLiteral("Button1"));
+        clickButton(norm, QStringLiteral("unlockButton"));
         QVERIFY(!memo->isHidden());
-        QVERIFY(child<QPushButton>(norm, QStringLiteral("Button1"))->isHidden());
-        QVERIFY(child<QTableView>(norm, QStringLiteral("DBISAMDBGridNorm"))->editTriggers() !=
+        QVERIFY(child<QPushButton>(norm, QStringLiteral("unlockButton"))->isHidden());
+        QVERIFY(child<QTableView>(norm, QStringLiteral("normTable"))->editTriggers() !=
                 QAbstractItemView::NoEditTriggers);
     }
 

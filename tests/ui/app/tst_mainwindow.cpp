@@ -70,6 +70,14 @@ void putFood(AppState& state) {
     RegistrationSession(state).pasteMeal(pasted);
 }
 
+// The windows made so far, by number, for a failure message.
+QString madeWindows(const WindowRegistry& windows) {
+    QStringList ids;
+    for (WindowId id : windows.made())
+        ids << QString::number(int(id));
+    return QStringLiteral("windows made: ") + ids.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TstMainWindow : public QObject {
@@ -122,6 +130,24 @@ private Q_SLOTS:
         auto* search = child<QLineEdit>(form, QStringLiteral("searchEdit"));
         QVERIFY(search->text().isEmpty());
         QCOMPARE(search->placeholderText(), QStringLiteral("Sökord"));
+    }
+
+    void aFreshStartMakesOnlyTheMainWindow_data() {
+        QTest::addColumn<MainWindow::StartMode>("mode");
+        QTest::newRow("foods read first") << MainWindow::StartMode::Complete;
+        QTest::newRow("window first, as the program starts") << MainWindow::StartMode::WindowFirst;
+    }
+    void aFreshStartMakesOnlyTheMainWindow() {
+        QFETCH(MainWindow::StartMode, mode);
+        MainWindowFixture f(mode);
+        QCOMPARE(f.startResult(), WindowSet::Result::Ok);
+        QVERIFY2(f.windows().made().empty(), qPrintable(madeWindows(f.windows())));
+        // The start-up's queued steps, the layout and its first recalculation among them.
+        f.form()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form()));
+        QCoreApplication::processEvents();
+        f.form()->Recalculate();
+        QVERIFY2(f.windows().made().empty(), qPrintable(madeWindows(f.windows())));
     }
 
     void aWindowIsMadeOnceWhenFirstAskedFor() {

@@ -31,6 +31,11 @@ float need(const AppState& state, int nutrientNo) {
     return state.norm.ActiveNeed[nutrientSlot(nutrientNo)];
 }
 
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString text(QTableWidget* grid, int row, int column) {
     const QTableWidgetItem* item = grid->item(row, column);
     return item ? item->text() : QString();
@@ -58,11 +63,11 @@ private Q_SLOTS:
         triggerAction(form(), QStringLiteral("Aktiviteter1"));
         QVERIFY(aktiv()->isVisible());
         QCOMPARE(aktiv()->windowTitle(), QStringLiteral("Dina aktiviteter"));
-        QCOMPARE(box("EditAge")->text(), QStringLiteral("15"));
-        QCOMPARE(box("EditBMR")->text(), QStringLiteral("1356"));
-        QCOMPARE(child<QLabel>(aktiv(), QStringLiteral("Label3"))->text(),
+        QCOMPARE(box("ageEdit")->text(), QStringLiteral("15"));
+        QCOMPARE(box("bmrEdit")->text(), QStringLiteral("1356"));
+        QCOMPARE(child<QLabel>(aktiv(), QStringLiteral("activityEnergyLabel"))->text(),
                  QStringLiteral("Aktivitet, kcal"));
-        QComboBox* groups = child<QComboBox>(aktiv(), QStringLiteral("Cboxgrupp"));
+        QComboBox* groups = child<QComboBox>(aktiv(), QStringLiteral("groupFilter"));
         QCOMPARE(groups->itemText(0), QStringLiteral(" Alla grupper"));
         QVERIFY(groups->findText(QStringLiteral("Sport")) > 0);
         QCOMPARE(list()->item(0)->text().endsWith(')'), true);
@@ -73,10 +78,10 @@ private Q_SLOTS:
 
     void anActivityMakesTheActivityNorm() {
         triggerAction(form(), QStringLiteral("Aktiviteter1"));
-        retype(box("EditAge"), QStringLiteral("40"));
-        retype(box("Editkg"), QStringLiteral("80"));
-        clickButton(aktiv(), QStringLiteral("RadioGroupSexItem1"));
-        QCOMPARE(box("EditBMR")->text(), QStringLiteral("1807"));
+        retype(box("ageEdit"), QStringLiteral("40"));
+        retype(box("weightEdit"), QStringLiteral("80"));
+        clickButton(aktiv(), QStringLiteral("sexChoiceItem1"));
+        QCOMPARE(box("bmrEdit")->text(), QStringLiteral("1807"));
         QCOMPARE(m_fx->state->norm.NormKind, QStringLiteral("aktivnorm"));
 
         addActivity(QStringLiteral("Sport"), QStringLiteral("Volleyboll (4.0)"));
@@ -85,8 +90,8 @@ private Q_SLOTS:
         QCOMPARE(text(grid(), 1, kMinutes), QStringLiteral("30"));
         typeMinutes(1, QStringLiteral("60"));
         QCOMPARE(text(grid(), 1, 3), QStringLiteral("226"));
-        QCOMPARE(box("EditTot")->text(), QStringLiteral("226"));
-        QCOMPARE(box("EditMinKvar")->text(), QStringLiteral("1380"));
+        QCOMPARE(box("activityEnergyEdit")->text(), QStringLiteral("226"));
+        QCOMPARE(box("minutesLeftEdit")->text(), QStringLiteral("1380"));
 
         const AppState& s = *m_fx->state;
         QCOMPARE(s.norm.NormLabel, QStringLiteral("Man 40 år, 80 kg.  2033 kcal/dag"));
@@ -95,18 +100,18 @@ private Q_SLOTS:
         QCOMPARE(s.norm.NormNumber, 4);
         QVERIFY(form()->hasUnsavedChanges());
 
-        auto* chart = child<QChartView>(aktiv(), QStringLiteral("ChartAktiv"))->chart();
+        auto* chart = child<QChartView>(aktiv(), QStringLiteral("energyChart"))->chart();
         QCOMPARE(chart->title(), QStringLiteral("Dagens intag och förbruktning av energi, kcal"));
         const auto* series = qobject_cast<QHorizontalStackedBarSeries*>(chart->series().first());
         QCOMPARE(series->barSets().at(1)->at(1), 1807.0);
         QCOMPARE(qRound(series->barSets().at(2)->at(1)), 226);
 
         // kJ shows every energy figure in kJ and leaves the norm as it was.
-        clickButton(aktiv(), QStringLiteral("RadioGroupKcalItem1"));
-        QCOMPARE(box("EditBMR")->text(), QStringLiteral("7560"));
-        QCOMPARE(child<QLabel>(aktiv(), QStringLiteral("Label1"))->text(),
+        clickButton(aktiv(), QStringLiteral("unitChoiceItem1"));
+        QCOMPARE(box("bmrEdit")->text(), QStringLiteral("7560"));
+        QCOMPARE(child<QLabel>(aktiv(), QStringLiteral("bmrLabel"))->text(),
                  QStringLiteral("Grundförbrukn. kJ"));
-        QTableWidget* kj = child<QTableWidget>(aktiv(), QStringLiteral("StringGridAktivKj"));
+        QTableWidget* kj = child<QTableWidget>(aktiv(), QStringLiteral("kjGrid"));
         QVERIFY(kj->isVisible());
         QVERIFY(!grid()->isVisible());
         QCOMPARE(text(kj, 1, 3), QStringLiteral("944"));
@@ -118,19 +123,19 @@ private Q_SLOTS:
         triggerAction(form(), QStringLiteral("Aktiviteter1"));
         addActivity(QStringLiteral(" Alla grupper"), QStringLiteral("Sova (1.0)"));
         typeMinutes(1, QStringLiteral("5"));
-        clickButton(aktiv(), QStringLiteral("ButtonOka"));
+        clickButton(aktiv(), QStringLiteral("increaseButton"));
         QCOMPARE(text(grid(), 1, kMinutes), QStringLiteral("15"));
         QStringList seen;
         for (int i = 0; i < 5; ++i) {
-            clickButton(aktiv(), QStringLiteral("ButtonMinska"));
+            clickButton(aktiv(), QStringLiteral("decreaseButton"));
             seen << text(grid(), 1, kMinutes);
         }
         QCOMPARE(seen, (QStringList{"5", "4", "3", "2", "1"}));
         m_fx->dialogs.queueAnswer(Dialogs::Answer::Yes);
-        clickButton(aktiv(), QStringLiteral("ButtonMinska"));
+        clickButton(aktiv(), QStringLiteral("decreaseButton"));
         QCOMPARE(m_fx->dialogs.questions, QStringList{"Vill du ta bort denna rad?"});
         QCOMPARE(text(grid(), 1, 0), QString());
-        QCOMPARE(box("EditMinKvar")->text(), QStringLiteral("1440"));
+        QCOMPARE(box("minutesLeftEdit")->text(), QStringLiteral("1440"));
     }
 
     void removingARowMovesTheOthersUp() {
@@ -138,10 +143,10 @@ private Q_SLOTS:
         addActivity(QStringLiteral(" Alla grupper"), QStringLiteral("Sova (1.0)"));
         addActivity(QStringLiteral(" Alla grupper"), QStringLiteral("Volleyboll (4.0)"));
         grid()->setCurrentCell(1, 0);
-        clickButton(aktiv(), QStringLiteral("ButtonTabort"));
+        clickButton(aktiv(), QStringLiteral("removeRowButton"));
         QCOMPARE(text(grid(), 1, 0), QStringLiteral("Volleyboll (4.0)"));
         QCOMPARE(text(grid(), 2, 0), QString());
-        QCOMPARE(box("EditMinKvar")->text(), QStringLiteral("1410"));
+        QCOMPARE(box("minutesLeftEdit")->text(), QStringLiteral("1410"));
     }
 
     void numberBoxesRefuseLetters_data() {
@@ -149,11 +154,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("age") << "EditAge"
+        QTest::newRow("age") << "ageEdit"
                              << "x"
                              << "Skriv ålder som ett tal."
                              << "15";
-        QTest::newRow("weight") << "Editkg"
+        QTest::newRow("weight") << "weightEdit"
                                 << "k"
                                 << "Skriv vikten som ett tal större än 0."
                                 << "55";
@@ -186,22 +191,22 @@ private Q_SLOTS:
 
     void activityListSavedAndOpenedFromTheWindow() {
         triggerAction(form(), QStringLiteral("Aktiviteter1"));
-        retype(box("EditAge"), QStringLiteral("40"));
+        retype(box("ageEdit"), QStringLiteral("40"));
         addActivity(QStringLiteral(" Alla grupper"), QStringLiteral("Volleyboll (4.0)"));
         const QString path = m_fx->data.filePath(QStringLiteral("dag1"));
         m_fx->dialogs.queueFileName(path);
-        triggerAction(aktiv(), QStringLiteral("Sparaaktivitetslista1"));
+        triggerAction(aktiv(), QStringLiteral("saveActivityListAction"));
         QStringList lines;
         QVERIFY(TextCodec::readLines(path + QStringLiteral(".akt"), &lines));
         QCOMPARE(lines.mid(0, 6), (QStringList{"40", "55", "0", "Volleyboll (4.0)", "30", "4.0"}));
 
-        clickButton(aktiv(), QStringLiteral("ButtonTabort"));
-        retype(box("EditAge"), QStringLiteral("20"));
+        clickButton(aktiv(), QStringLiteral("removeRowButton"));
+        retype(box("ageEdit"), QStringLiteral("20"));
         m_fx->dialogs.queueFileName(path + QStringLiteral(".akt"));
-        triggerAction(aktiv(), QStringLiteral("Hmtaaktivitetslista1"));
+        triggerAction(aktiv(), QStringLiteral("openActivityListAction"));
         QCOMPARE(m_fx->dialogs.fileDialogs,
                  (QStringList{"Spara aktivitetslista", "Hämta aktivitetslista"}));
-        QCOMPARE(box("EditAge")->text(), QStringLiteral("40"));
+        QCOMPARE(box("ageEdit")->text(), QStringLiteral("40"));
         QCOMPARE(text(grid(), 1, 0), QStringLiteral("Volleyboll (4.0)"));
         QCOMPARE(m_fx->state->norm.NormLabel,
                  QStringLiteral("Kvinna 40 år, 55 kg.  1389 kcal/dag"));
@@ -209,7 +214,7 @@ private Q_SLOTS:
 
     void registrationKeepsItsActivities() {
         triggerAction(form(), QStringLiteral("Aktiviteter1"));
-        retype(box("EditAge"), QStringLiteral("40"));
+        retype(box("ageEdit"), QStringLiteral("40"));
         addActivity(QStringLiteral(" Alla grupper"), QStringLiteral("Volleyboll (4.0)"));
         const float kcal = need(*m_fx->state, nutrient::Kcal);
         const QString vexa = m_fx->data.filePath(QStringLiteral("kalle.vexa"));
@@ -222,8 +227,8 @@ private Q_SLOTS:
         triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
         QCOMPARE(g.dialogs.messages, QStringList());
         auto* other = g.windows().window<ActivitiesWindow>();
-        QCOMPARE(child<QLineEdit>(other, QStringLiteral("EditAge"))->text(), QStringLiteral("40"));
-        QCOMPARE(text(child<QTableWidget>(other, QStringLiteral("StringGridAktiv")), 1, 0),
+        QCOMPARE(child<QLineEdit>(other, QStringLiteral("ageEdit"))->text(), QStringLiteral("40"));
+        QCOMPARE(text(child<QTableWidget>(other, QStringLiteral("kcalGrid")), 1, 0),
                  QStringLiteral("Volleyboll (4.0)"));
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("aktivnorm"));
         QCOMPARE(need(*g.state, nutrient::Kcal), kcal);
@@ -231,9 +236,56 @@ private Q_SLOTS:
         g.form()->close();
     }
 
+    void activitiesComeBackWithoutTheWindow() {
+        triggerAction(form(), QStringLiteral("Aktiviteter1"));
+        retype(box("ageEdit"), QStringLiteral("40"));
+        addActivity(QStringLiteral(" Alla grupper"), QStringLiteral("Volleyboll (4.0)"));
+        typeMinutes(1, QStringLiteral("60"));
+        const float kcal = need(*m_fx->state, nutrient::Kcal);
+        const QString bmr = box("bmrEdit")->text();
+        const QString activity = box("activityEnergyEdit")->text();
+        const QString vexa = m_fx->data.filePath(QStringLiteral("kalle.vexa"));
+        m_fx->dialogs.queueFileName(vexa);
+        triggerAction(form(), QStringLiteral("SparaBerkning1"));
+        const QByteArray akt = bytesOf(m_fx->data.filePath(QStringLiteral("kalle.akt")));
+        QVERIFY(akt.startsWith("40\r\n55\r\n0\r\nVolleyboll (4.0)\r\n60\r\n4.0\r\n"));
+
+        // A fresh program opens the registration: the activity norm is made anew from the
+        // list, and no window is made for it.
+        MainWindowFixture g;
+        g.dialogs.queueFileName(vexa);
+        triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
+        QCOMPARE(g.dialogs.messages, QStringList());
+        QVERIFY(g.windows().made().empty());
+        QCOMPARE(g.state->norm.NormKind, QStringLiteral("aktivnorm"));
+        QCOMPARE(g.state->norm.NormLabel, m_fx->state->norm.NormLabel);
+        QCOMPARE(need(*g.state, nutrient::Kcal), kcal);
+        QVERIFY(!g.form()->hasUnsavedChanges());
+
+        // Saved again before the window was ever opened: the same list beside it.
+        g.dialogs.queueFileName(g.data.filePath(QStringLiteral("kalle2.vexa")));
+        triggerAction(g.form(), QStringLiteral("SparaBerkning1"));
+        QCOMPARE(bytesOf(g.data.filePath(QStringLiteral("kalle2.akt"))), akt);
+        QVERIFY(g.windows().made().empty());
+
+        // Opened afterwards, the window shows the list and its figures.
+        if (!g.form()->isExtendedLayout())
+            clickButton(g.form(), QStringLiteral("ButtonEnklare"));
+        triggerAction(g.form(), QStringLiteral("Aktiviteter1"));
+        auto* other = g.windows().window<ActivitiesWindow>();
+        QCOMPARE(child<QLineEdit>(other, QStringLiteral("ageEdit"))->text(), QStringLiteral("40"));
+        auto* grid = child<QTableWidget>(other, QStringLiteral("kcalGrid"));
+        QCOMPARE(text(grid, 1, 0), QStringLiteral("Volleyboll (4.0)"));
+        QCOMPARE(text(grid, 1, kMinutes), QStringLiteral("60"));
+        QCOMPARE(child<QLineEdit>(other, QStringLiteral("bmrEdit"))->text(), bmr);
+        QCOMPARE(child<QLineEdit>(other, QStringLiteral("activityEnergyEdit"))->text(), activity);
+        QVERIFY(!g.form()->hasUnsavedChanges());
+        g.form()->close();
+    }
+
     void damagedSideFileKeepsTheSavedNorm() {
         triggerAction(form(), QStringLiteral("Aktiviteter1"));
-        retype(box("EditAge"), QStringLiteral("40"));
+        retype(box("ageEdit"), QStringLiteral("40"));
         const QString vexa = m_fx->data.filePath(QStringLiteral("kalle.vexa"));
         m_fx->dialogs.queueFileName(vexa);
         triggerAction(form(), QStringLiteral("SparaBerkning1"));
@@ -249,7 +301,7 @@ private Q_SLOTS:
             qPrintable(g.dialogs.messages.first()));
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("aktivnorm"));
         QCOMPARE(need(*g.state, nutrient::Kcal), kcal);
-        QCOMPARE(child<QLineEdit>(g.windows().window<ActivitiesWindow>(), QStringLiteral("EditAge"))
+        QCOMPARE(child<QLineEdit>(g.windows().window<ActivitiesWindow>(), QStringLiteral("ageEdit"))
                      ->text(),
                  QStringLiteral("15"));
         g.form()->close();
@@ -257,22 +309,22 @@ private Q_SLOTS:
 
     void activityTableEditedWithThePassword() {
         triggerAction(form(), QStringLiteral("Aktiviteter1"));
-        triggerAction(aktiv(), QStringLiteral("Aktivitetstabell1"));
+        triggerAction(aktiv(), QStringLiteral("activityTableAction"));
         QWidget* table = m_fx->windows().window<ActivityTableWindow>();
         QVERIFY(table->isVisible());
         m_fx->dialogs.queueInput(QStringLiteral("fel"));
-        clickButton(table, QStringLiteral("Button2"));
+        clickButton(table, QStringLiteral("unlockButton"));
         QCOMPARE(m_fx->dialogs.messages, QStringList{"Fel lösenord!"});
         m_fx->dialogs.queueInput(QStringLiteral("korpram"));
-        clickButton(table, QStringLiteral("Button2"));
+        clickButton(table, QStringLiteral("unlockButton"));
         QCOMPARE(m_fx->dialogs.prompts.last(), QStringLiteral("Ange KORPRAM lösenord|LÖSENORD"));
-        auto* grid1 = child<QTableWidget>(table, QStringLiteral("StringGrid1"));
-        QCOMPARE(text(grid1, 0, 0), QStringLiteral("Aktivitet"));
-        QCOMPARE(text(grid1, 1, 0), QStringLiteral("Sova"));
-        grid1->item(1, 1)->setText(QStringLiteral("ett"));
+        auto* activityGrid = child<QTableWidget>(table, QStringLiteral("activityGrid"));
+        QCOMPARE(text(activityGrid, 0, 0), QStringLiteral("Aktivitet"));
+        QCOMPARE(text(activityGrid, 1, 0), QStringLiteral("Sova"));
+        activityGrid->item(1, 1)->setText(QStringLiteral("ett"));
         QCOMPARE(m_fx->dialogs.messages.last(), QStringLiteral("Skriv BMR-faktorn som ett tal."));
-        QCOMPARE(text(grid1, 1, 1), QStringLiteral("1.0"));
-        clickButton(table, QStringLiteral("Button1"));
+        QCOMPARE(text(activityGrid, 1, 1), QStringLiteral("1.0"));
+        clickButton(table, QStringLiteral("saveButton"));
         QCOMPARE(m_fx->dialogs.messages.last(), QStringLiteral("Aktivitetslistan sparad"));
         QStringList lines;
         QVERIFY(TextCodec::readLines(m_fx->data.filePath(QStringLiteral("aktiv.txt")), &lines));
@@ -283,8 +335,8 @@ private:
     MainWindow* form() { return m_fx->form(); }
     QWidget* aktiv() { return m_fx->windows().window<ActivitiesWindow>(); }
     QLineEdit* box(const QString& name) { return child<QLineEdit>(aktiv(), name); }
-    QTableWidget* grid() { return child<QTableWidget>(aktiv(), QStringLiteral("StringGridAktiv")); }
-    QListWidget* list() { return child<QListWidget>(aktiv(), QStringLiteral("ListBoxAktiv")); }
+    QTableWidget* grid() { return child<QTableWidget>(aktiv(), QStringLiteral("kcalGrid")); }
+    QListWidget* list() { return child<QListWidget>(aktiv(), QStringLiteral("activityList")); }
 
     void retype(QLineEdit* edit, const QString& value) {
         edit->setFocus();
@@ -293,7 +345,7 @@ private:
         QCOMPARE(edit->text(), value);
     }
     void addActivity(const QString& group, const QString& shown) {
-        QComboBox* groups = child<QComboBox>(aktiv(), QStringLiteral("Cboxgrupp"));
+        QComboBox* groups = child<QComboBox>(aktiv(), QStringLiteral("groupFilter"));
         const int index = groups->findText(group);
         QVERIFY(index >= 0);
         if (groups->currentIndex() != index)
@@ -301,7 +353,7 @@ private:
         const QList<QListWidgetItem*> found = list()->findItems(shown, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         clickCell(list(), list()->row(found.first()));
-        clickButton(aktiv(), QStringLiteral("ButtonOK"));
+        clickButton(aktiv(), QStringLiteral("addButton"));
     }
     void typeIntoCell(int row, int column, const QString& value) {
         vexamat::typeIntoCell(grid(), row, column, value);

@@ -57,7 +57,7 @@ private Q_SLOTS:
     void planBecomesTheActiveNormAndMealShares() {
         openWindow();
         fillPlan(QStringLiteral("6"), QStringLiteral("20"), QStringLiteral("80"));
-        QTableWidget* result = child<QTableWidget>(window(), QStringLiteral("StringGrid3"));
+        QTableWidget* result = child<QTableWidget>(window(), QStringLiteral("planGrid"));
         QCOMPARE(result->item(1, 1)->text(), QStringLiteral("1600,00"));
         QCOMPARE(result->item(2, 1)->text(), QStringLiteral("160,00"));
         QCOMPARE(result->item(1, 2)->text(), QStringLiteral("400,00"));
@@ -68,7 +68,7 @@ private Q_SLOTS:
         // Iron from the standard norm of girls 0-13 years (row 11).
         QCOMPARE(TextToReal(dayNorm(nutrient::Iron)), 11.0f);
 
-        clickButton(window(), QStringLiteral("Button2"));
+        clickButton(window(), QStringLiteral("applyButton"));
         const AppState& s = *m_fx->state;
         QCOMPARE(s.norm.NormKind, QStringLiteral("ketogennorm"));
         QCOMPARE(s.norm.NormLabel, kLabel);
@@ -87,7 +87,7 @@ private Q_SLOTS:
         openWindow();
         typeIntoCell(inputsGrid(), 3, 1, QStringLiteral("2,5"));
         fillPlan(QStringLiteral("6"), QStringLiteral("20"), QStringLiteral("60"));
-        QTableWidget* result = child<QTableWidget>(window(), QStringLiteral("StringGrid3"));
+        QTableWidget* result = child<QTableWidget>(window(), QStringLiteral("planGrid"));
         QCOMPARE(result->item(4, 1)->text(), QStringLiteral("-20,00"));
         QCOMPARE(result->item(4, 1)->foreground().color(), QColor(Qt::red));
     }
@@ -122,7 +122,7 @@ private Q_SLOTS:
     void registrationRebuildsTheNorm() {
         openWindow();
         fillPlan(QStringLiteral("6"), QStringLiteral("20"), QStringLiteral("80"));
-        clickButton(window(), QStringLiteral("Button2"));
+        clickButton(window(), QStringLiteral("applyButton"));
         const QString vexa = m_fx->data.filePath(QStringLiteral("keto.vexa"));
         m_fx->dialogs.queueFileName(vexa);
         triggerAction(m_fx->form(), QStringLiteral("SparaBerkning1"));
@@ -132,8 +132,8 @@ private Q_SLOTS:
         g.dialogs.queueFileName(vexa);
         triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
         QCOMPARE(g.dialogs.messages, QStringList());
-        auto* other = child<QTableWidget>(g.windows().window<KetogenicWindow>(),
-                                          QStringLiteral("StringGrid1"));
+        auto* other =
+            child<QTableWidget>(g.windows().window<KetogenicWindow>(), QStringLiteral("inputGrid"));
         QCOMPARE(other->item(1, 1)->text(), QStringLiteral("20"));
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("ketogennorm"));
         QCOMPARE(g.state->norm.NormLabel, kLabel);
@@ -146,7 +146,7 @@ private Q_SLOTS:
     void damagedSideFileKeepsTheSavedNorm() {
         openWindow();
         fillPlan(QStringLiteral("6"), QStringLiteral("20"), QStringLiteral("80"));
-        clickButton(window(), QStringLiteral("Button2"));
+        clickButton(window(), QStringLiteral("applyButton"));
         const QString vexa = m_fx->data.filePath(QStringLiteral("keto.vexa"));
         m_fx->dialogs.queueFileName(vexa);
         triggerAction(m_fx->form(), QStringLiteral("SparaBerkning1"));
@@ -175,10 +175,10 @@ private:
     }
     QWidget* window() { return m_fx->windows().window<KetogenicWindow>(); }
     QTableWidget* inputsGrid() {
-        return child<QTableWidget>(window(), QStringLiteral("StringGrid1"));
+        return child<QTableWidget>(window(), QStringLiteral("inputGrid"));
     }
     QString dayNorm(int nutrientNo) {
-        return child<QTableWidget>(window(), QStringLiteral("StringGrid2"))
+        return child<QTableWidget>(window(), QStringLiteral("dayNormGrid"))
             ->item(1, slot(nutrientNo))
             ->text();
     }

@@ -53,15 +53,15 @@ private Q_SLOTS:
         QCOMPARE(dayNorm()->item(0, slot(nutrient::Kcal))->text(),
                  m_fx->state->names.label(nutrient::Kcal) + QLatin1Char(' ') +
                      m_fx->state->names.NutrientUnit[nutrient::Kcal]);
-        QCOMPARE(child<QTableWidget>(window(), QStringLiteral("StringGridkg"))->item(0, 1)->text(),
+        QCOMPARE(child<QTableWidget>(window(), QStringLiteral("weightGrid"))->item(0, 1)->text(),
                  QStringLiteral("70"));
     }
 
     void chosenNormTimesTheWeightBecomesActive() {
         openWindow();
-        typeIntoCell(child<QTableWidget>(window(), QStringLiteral("StringGridalder")), 0, 1,
+        typeIntoCell(child<QTableWidget>(window(), QStringLiteral("ageGrid")), 0, 1,
                      QStringLiteral("4"));
-        typeIntoCell(child<QTableWidget>(window(), QStringLiteral("StringGridkg")), 0, 1,
+        typeIntoCell(child<QTableWidget>(window(), QStringLiteral("weightGrid")), 0, 1,
                      QStringLiteral("20"));
         chooseFirstNorm();
         QCOMPARE(TextToReal(cell(nutrient::Kj)), 6300.0f);
@@ -69,17 +69,17 @@ private Q_SLOTS:
         QCOMPARE(TextToReal(cell(nutrient::Protein)), 40.0f);
         // Iron is not given per kg: the standard norm of children 2-5 years gives it.
         QCOMPARE(TextToReal(cell(nutrient::Iron)), 8.0f);
-        QCOMPARE(child<QPushButton>(window(), QStringLiteral("ButtonAktivera"))->text(),
+        QCOMPARE(child<QPushButton>(window(), QStringLiteral("activateButton"))->text(),
                  QStringLiteral("Aktivera norm: Sondnäring vuxen per kg"));
         // Half the weight halves what the per-kg norm gives and nothing else.
-        typeIntoCell(child<QTableWidget>(window(), QStringLiteral("StringGridkg")), 0, 1,
+        typeIntoCell(child<QTableWidget>(window(), QStringLiteral("weightGrid")), 0, 1,
                      QStringLiteral("10"));
         QCOMPARE(TextToReal(cell(nutrient::Kcal)), 750.0f);
         QCOMPARE(TextToReal(cell(nutrient::Iron)), 8.0f);
-        typeIntoCell(child<QTableWidget>(window(), QStringLiteral("StringGridkg")), 0, 1,
+        typeIntoCell(child<QTableWidget>(window(), QStringLiteral("weightGrid")), 0, 1,
                      QStringLiteral("20"));
 
-        clickButton(window(), QStringLiteral("ButtonAktivera"));
+        clickButton(window(), QStringLiteral("activateButton"));
         QCOMPARE(m_fx->dialogs.messages.last(),
                  QStringLiteral("Normen Sondnäring vuxen per kg vald"));
         const ActiveNorm& norm = m_fx->state->norm;
@@ -96,11 +96,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("weight") << "StringGridkg"
+        QTest::newRow("weight") << "weightGrid"
                                 << "tjugo"
                                 << "Skriv vikten som ett heltal."
                                 << "70";
-        QTest::newRow("age") << "StringGridalder"
+        QTest::newRow("age") << "ageGrid"
                              << "fyra"
                              << "Skriv ålder som ett heltal."
                              << "55";
@@ -120,12 +120,12 @@ private Q_SLOTS:
 
     void registrationKeepsTheDayNorm() {
         openWindow();
-        typeIntoCell(child<QTableWidget>(window(), QStringLiteral("StringGridkg")), 0, 1,
+        typeIntoCell(child<QTableWidget>(window(), QStringLiteral("weightGrid")), 0, 1,
                      QStringLiteral("20"));
         chooseFirstNorm();
         // A hand-made change counts.
         typeIntoCell(dayNorm(), 1, slot(nutrient::Iron), QStringLiteral("12"));
-        clickButton(window(), QStringLiteral("ButtonAktivera"));
+        clickButton(window(), QStringLiteral("activateButton"));
         QCOMPARE(m_fx->state->norm.ActiveNeed[slot(nutrient::Iron)], 12.0f);
         const QString vexa = m_fx->data.filePath(QStringLiteral("barn.vexa"));
         m_fx->dialogs.queueFileName(vexa);
@@ -137,9 +137,9 @@ private Q_SLOTS:
         triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
         QCOMPARE(g.dialogs.messages, QStringList());
         auto* other = g.windows().window<PerKgNormWindow>();
-        QCOMPARE(child<QTableWidget>(other, QStringLiteral("StringGridkg"))->item(0, 1)->text(),
+        QCOMPARE(child<QTableWidget>(other, QStringLiteral("weightGrid"))->item(0, 1)->text(),
                  QStringLiteral("20"));
-        auto* grid2 = child<QTableWidget>(other, QStringLiteral("StringGrid2"));
+        auto* grid2 = child<QTableWidget>(other, QStringLiteral("dayNormGrid"));
         QCOMPARE(TextToReal(grid2->item(1, slot(nutrient::Iron))->text()), 12.0f);
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("kgkroppsviktnorm"));
         QCOMPARE(g.state->norm.ActiveNeed[slot(nutrient::Kcal)], 1500.0f);
@@ -150,7 +150,7 @@ private Q_SLOTS:
     void damagedSideFileKeepsTheSavedNorm() {
         openWindow();
         chooseFirstNorm();
-        clickButton(window(), QStringLiteral("ButtonAktivera"));
+        clickButton(window(), QStringLiteral("activateButton"));
         const float kcal = m_fx->state->norm.ActiveNeed[slot(nutrient::Kcal)];
         const QString vexa = m_fx->data.filePath(QStringLiteral("barn.vexa"));
         m_fx->dialogs.queueFileName(vexa);
@@ -175,14 +175,14 @@ private:
     }
     // A click on the table computes the energy per kg anew; a double click chooses.
     void chooseFirstNorm() {
-        auto* table = child<QTableView>(window(), QStringLiteral("DBISAMDBGridKgKroppsvikt"));
+        auto* table = child<QTableView>(window(), QStringLiteral("perKgTable"));
         clickCell(table, 0, 1);
         QCOMPARE(table->model()->index(0, 14).data().toInt(), 315);
         QCOMPARE(table->model()->index(0, 15).data().toInt(), 75);
         doubleClickCell(table, 0, 1);
     }
     QWidget* window() { return m_fx->windows().window<PerKgNormWindow>(); }
-    QTableWidget* dayNorm() { return child<QTableWidget>(window(), QStringLiteral("StringGrid2")); }
+    QTableWidget* dayNorm() { return child<QTableWidget>(window(), QStringLiteral("dayNormGrid")); }
     QString cell(int nutrientNo) { return dayNorm()->item(1, slot(nutrientNo))->text(); }
 
     std::unique_ptr<MainWindowFixture> m_fx;

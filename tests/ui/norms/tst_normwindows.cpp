@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QSqlTableModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +69,26 @@ QString cell(QWidget* window, const QString& gridName, int row, int column) {
     return child<QTableWidget>(window, gridName)->item(row, column)->text();
 }
 
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A man of 25, 70 kg and 180 cm who walks at work and trains regularly, made the active norm.
+void activateAPersonalNorm(MainWindowFixture& f) {
+    showExtended(f.form());
+    triggerAction(f.form(), QStringLiteral("Personlignorm1"));
+    PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
+    clickButton(person, QStringLiteral("sexChoiceItem1"));
+    typeInto(person, QStringLiteral("ageEdit"), QStringLiteral("25"));
+    typeInto(person, QStringLiteral("weightEdit"), QStringLiteral("70"));
+    typeInto(person, QStringLiteral("heightEdit"), QStringLiteral("180"));
+    clickButton(person, QStringLiteral("workActivityChoiceItem2"));
+    clickButton(person, QStringLiteral("leisureActivityChoiceItem2"));
+    clickButton(person, QStringLiteral("okButton"));
+    QCOMPARE(f.state->norm.NormKind, QStringLiteral("personnorm"));
+}
+
 QStringList fileLines(const QString& path) {
     QStringList lines;
     TextCodec::readLines(path, &lines);
@@ -87,16 +107,16 @@ private Q_SLOTS:
         PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
         QVERIFY(person->isVisible());
         QCOMPARE(person->windowTitle(), QStringLiteral("Personlig norm"));
-        typeInto(person, QStringLiteral("editage"), QStringLiteral("35"));
-        typeInto(person, QStringLiteral("Editkg"), QStringLiteral("60"));
-        typeInto(person, QStringLiteral("EditLangd"), QStringLiteral("165"));
-        QCOMPARE(child<QLineEdit>(person, QStringLiteral("EditKcalBehov"))->text(),
+        typeInto(person, QStringLiteral("ageEdit"), QStringLiteral("35"));
+        typeInto(person, QStringLiteral("weightEdit"), QStringLiteral("60"));
+        typeInto(person, QStringLiteral("heightEdit"), QStringLiteral("165"));
+        QCOMPARE(child<QLineEdit>(person, QStringLiteral("energyNeedEdit"))->text(),
                  QStringLiteral("1708 kcal / 7145 kJ"));
-        QCOMPARE(child<QPushButton>(person, QStringLiteral("SpeedButtonBMI"))->text(),
+        QCOMPARE(child<QPushButton>(person, QStringLiteral("bmiButton"))->text(),
                  QStringLiteral("BMI 22.0"));
         QCOMPARE(person->bmiLeft(), 341);
 
-        clickButton(person, QStringLiteral("ButtonOK"));
+        clickButton(person, QStringLiteral("okButton"));
         QVERIFY(!person->isVisible());
         QCOMPARE(f.dialogs.messages, QStringList());
         QCOMPARE(f.state->norm.NormKind, QStringLiteral("personnorm"));
@@ -127,11 +147,11 @@ private Q_SLOTS:
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("Personlignorm1"));
         PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
-        typeInto(person, QStringLiteral("editage"), age);
-        typeInto(person, QStringLiteral("Editkg"), QStringLiteral("40"));
-        typeInto(person, QStringLiteral("EditLangd"), height);
+        typeInto(person, QStringLiteral("ageEdit"), age);
+        typeInto(person, QStringLiteral("weightEdit"), QStringLiteral("40"));
+        typeInto(person, QStringLiteral("heightEdit"), height);
         const NutrientValues before = f.state->norm.ActiveNeed;
-        clickButton(person, QStringLiteral("ButtonOK"));
+        clickButton(person, QStringLiteral("okButton"));
         QCOMPARE(f.dialogs.messages, QStringList{"Personuppgifter ej godkända."});
         QCOMPARE(f.state->norm.NormKind, QStringLiteral("standardnorm"));
         QCOMPARE(f.state->norm.ActiveNeed, before);
@@ -143,12 +163,13 @@ private Q_SLOTS:
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("Personlignorm1"));
         PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
-        typeInto(person, QStringLiteral("Editkg"), QStringLiteral("6x"));
+        typeInto(person, QStringLiteral("weightEdit"), QStringLiteral("6x"));
         QCOMPARE(f.dialogs.messages, QStringList{NumberBox::notANumber(QStringLiteral("6x"))});
-        QCOMPARE(child<QLineEdit>(person, QStringLiteral("Editkg"))->text(), QStringLiteral("6"));
-        typeInto(person, QStringLiteral("EditLangd"), QStringLiteral("172,5"));
+        QCOMPARE(child<QLineEdit>(person, QStringLiteral("weightEdit"))->text(),
+                 QStringLiteral("6"));
+        typeInto(person, QStringLiteral("heightEdit"), QStringLiteral("172,5"));
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(child<QLineEdit>(person, QStringLiteral("EditLangd"))->text(),
+        QCOMPARE(child<QLineEdit>(person, QStringLiteral("heightEdit"))->text(),
                  QStringLiteral("172,5"));
     }
 
@@ -157,24 +178,24 @@ private Q_SLOTS:
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("Personlignorm1"));
         PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
-        typeInto(person, QStringLiteral("editage"), QStringLiteral("11,5"));
-        typeInto(person, QStringLiteral("Editkg"), QStringLiteral("50"));
-        clickButton(person, QStringLiteral("RGArbeteItem2"));
+        typeInto(person, QStringLiteral("ageEdit"), QStringLiteral("11,5"));
+        typeInto(person, QStringLiteral("weightEdit"), QStringLiteral("50"));
+        clickButton(person, QStringLiteral("workActivityChoiceItem2"));
         QCOMPARE(f.dialogs.messages, QStringList{"Kan ej användas för barn under 12 år"});
 
-        clickButton(person, QStringLiteral("RadioGroupSjukItem1"));
-        QVERIFY(!child<QGroupBox>(person, QStringLiteral("RGArbete"))->isVisible());
-        QVERIFY(!child<QLineEdit>(person, QStringLiteral("EditBMrFriska"))->isVisible());
-        QVERIFY(child<QGroupBox>(person, QStringLiteral("RGSjuk"))->isVisible());
-        clickButton(person, QStringLiteral("RGSjukItem0"));
-        QCOMPARE(child<QLineEdit>(person, QStringLiteral("EditKcalBehov"))->text(),
+        clickButton(person, QStringLiteral("healthChoiceItem1"));
+        QVERIFY(!child<QGroupBox>(person, QStringLiteral("workActivityChoice"))->isVisible());
+        QVERIFY(!child<QLineEdit>(person, QStringLiteral("healthyBmrEdit"))->isVisible());
+        QVERIFY(child<QGroupBox>(person, QStringLiteral("illBmrChoice"))->isVisible());
+        clickButton(person, QStringLiteral("illBmrChoiceItem0"));
+        QCOMPARE(child<QLineEdit>(person, QStringLiteral("energyNeedEdit"))->text(),
                  QStringLiteral("1434 kcal / 6000 kJ"));
-        typeInto(person, QStringLiteral("EditSjuk"), QStringLiteral("200"));
-        QVERIFY(child<QAbstractButton>(person, QStringLiteral("RGSjukItem3"))->isChecked());
-        QCOMPARE(child<QLineEdit>(person, QStringLiteral("EditKcalBehov"))->text(),
+        typeInto(person, QStringLiteral("specialBmrEdit"), QStringLiteral("200"));
+        QVERIFY(child<QAbstractButton>(person, QStringLiteral("illBmrChoiceItem3"))->isChecked());
+        QCOMPARE(child<QLineEdit>(person, QStringLiteral("energyNeedEdit"))->text(),
                  QStringLiteral("2390 kcal / 10000 kJ"));
-        clickButton(person, QStringLiteral("RadioGroupSjukItem0"));
-        QVERIFY(child<QGroupBox>(person, QStringLiteral("RGArbete"))->isVisible());
+        clickButton(person, QStringLiteral("healthChoiceItem0"));
+        QVERIFY(child<QGroupBox>(person, QStringLiteral("workActivityChoice"))->isVisible());
     }
 
     void personFileSavedAndReadBack() {
@@ -188,13 +209,13 @@ private Q_SLOTS:
             showExtended(f.form());
             triggerAction(f.form(), QStringLiteral("Personlignorm1"));
             PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
-            clickButton(person, QStringLiteral("RadioGroupSexItem1"));
-            typeInto(person, QStringLiteral("editage"), QStringLiteral("25"));
-            typeInto(person, QStringLiteral("Editkg"), QStringLiteral("70"));
-            typeInto(person, QStringLiteral("EditLangd"), QStringLiteral("180"));
-            clickButton(person, QStringLiteral("RGArbeteItem2"));
-            clickButton(person, QStringLiteral("RGFritidItem2"));
-            clickButton(person, QStringLiteral("ButtonOK"));
+            clickButton(person, QStringLiteral("sexChoiceItem1"));
+            typeInto(person, QStringLiteral("ageEdit"), QStringLiteral("25"));
+            typeInto(person, QStringLiteral("weightEdit"), QStringLiteral("70"));
+            typeInto(person, QStringLiteral("heightEdit"), QStringLiteral("180"));
+            clickButton(person, QStringLiteral("workActivityChoiceItem2"));
+            clickButton(person, QStringLiteral("leisureActivityChoiceItem2"));
+            clickButton(person, QStringLiteral("okButton"));
             f.dialogs.queueFileName(vexa);
             triggerAction(f.form(), QStringLiteral("SparaBerkning1"));
             QCOMPARE(f.dialogs.messages, QStringList());
@@ -208,10 +229,11 @@ private Q_SLOTS:
         triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
         QCOMPARE(g.dialogs.messages, QStringList());
         PersonalNormWindow* person = g.windows().window<PersonalNormWindow>();
-        QCOMPARE(person->inputs().age, QStringLiteral("25"));
-        QCOMPARE(person->inputs().sex, 1);
-        QCOMPARE(person->inputs().leisure, 2);
-        QCOMPARE(child<QLineEdit>(person, QStringLiteral("EditKcalBehov"))->text(),
+        QCOMPARE(child<QLineEdit>(person, QStringLiteral("ageEdit"))->text(), QStringLiteral("25"));
+        QVERIFY(child<QAbstractButton>(person, QStringLiteral("sexChoiceItem1"))->isChecked());
+        QVERIFY(child<QAbstractButton>(person, QStringLiteral("leisureActivityChoiceItem2"))
+                    ->isChecked());
+        QCOMPARE(child<QLineEdit>(person, QStringLiteral("energyNeedEdit"))->text(),
                  QStringLiteral("3076 kcal / 12872 kJ"));
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("personnorm"));
         QCOMPARE(g.state->norm.NormLabel, QStringLiteral("Man 25 år, 70 kg.  3076 kcal/dag"));
@@ -230,7 +252,72 @@ private Q_SLOTS:
             qPrintable(h.dialogs.messages.first()));
         QCOMPARE(h.state->norm.NormKind, QStringLiteral("personnorm"));
         QCOMPARE(QString::number(double(need(*h.state, nutrient::Kcal)), 'f', 3), normLines[13]);
-        QCOMPARE(h.windows().window<PersonalNormWindow>()->inputs().age, QStringLiteral("40"));
+        QCOMPARE(
+            child<QLineEdit>(h.windows().window<PersonalNormWindow>(), QStringLiteral("ageEdit"))
+                ->text(),
+            QStringLiteral("40"));
+    }
+
+    void personInputsComeBackWithoutTheWindow() {
+        QTemporaryDir dir;
+        const QString vexa = dir.filePath(QStringLiteral("anna.vexa"));
+        QByteArray pers;
+        {
+            MainWindowFixture f;
+            activateAPersonalNorm(f);
+            f.dialogs.queueFileName(vexa);
+            triggerAction(f.form(), QStringLiteral("SparaBerkning1"));
+            pers = bytesOf(dir.filePath(QStringLiteral("anna.pers")));
+            QVERIFY(pers.startsWith("Man\r\n25\r\n70\r\n180\r\n2\r\n2\r\n"));
+        }
+        // A fresh program opens the registration: no norm window is made for it.
+        MainWindowFixture g;
+        g.dialogs.queueFileName(vexa);
+        triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
+        QCOMPARE(g.dialogs.messages, QStringList());
+        QVERIFY(g.windows().made().empty());
+        QCOMPARE(g.state->norm.NormLabel, QStringLiteral("Man 25 år, 70 kg.  3076 kcal/dag"));
+
+        // Saved again before the window was ever opened: the same inputs beside it.
+        g.dialogs.queueFileName(dir.filePath(QStringLiteral("anna2.vexa")));
+        triggerAction(g.form(), QStringLiteral("SparaBerkning1"));
+        QCOMPARE(g.dialogs.messages, QStringList());
+        QCOMPARE(bytesOf(dir.filePath(QStringLiteral("anna2.pers"))), pers);
+        QVERIFY(g.windows().made().empty());
+
+        // Opened afterwards, the window shows them.
+        showExtended(g.form());
+        triggerAction(g.form(), QStringLiteral("Personlignorm1"));
+        PersonalNormWindow* person = g.windows().window<PersonalNormWindow>();
+        QCOMPARE(child<QLineEdit>(person, QStringLiteral("ageEdit"))->text(), QStringLiteral("25"));
+        QCOMPARE(child<QLineEdit>(person, QStringLiteral("heightEdit"))->text(),
+                 QStringLiteral("180"));
+        QVERIFY(child<QAbstractButton>(person, QStringLiteral("sexChoiceItem1"))->isChecked());
+        QVERIFY(
+            child<QAbstractButton>(person, QStringLiteral("workActivityChoiceItem2"))->isChecked());
+        QCOMPARE(child<QLineEdit>(person, QStringLiteral("energyNeedEdit"))->text(),
+                 QStringLiteral("3076 kcal / 12872 kJ"));
+        QVERIFY(!g.form()->hasUnsavedChanges());
+    }
+
+    void aChangeTypedInTheWindowIsWhatTheNextSaveWrites() {
+        QTemporaryDir dir;
+        MainWindowFixture f;
+        activateAPersonalNorm(f);
+        const QString label = f.state->norm.NormLabel;
+        // The window open again and a weight typed, without OK.
+        triggerAction(f.form(), QStringLiteral("Personlignorm1"));
+        PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
+        QVERIFY(person->isVisible());
+        typeInto(person, QStringLiteral("weightEdit"), QStringLiteral("72,5"));
+        f.dialogs.queueFileName(dir.filePath(QStringLiteral("anna.vexa")));
+        triggerAction(f.form(), QStringLiteral("SparaBerkning1"));
+        QCOMPARE(f.dialogs.messages, QStringList());
+        QVERIFY(person->isVisible());
+        QCOMPARE(fileLines(dir.filePath(QStringLiteral("anna.pers"))).mid(0, 4),
+                 (QStringList{"Man", "25", "72,5", "180"}));
+        // The norm is what OK made active.
+        QCOMPARE(f.state->norm.NormLabel, label);
     }
 
     void ownNormProposedAdjustedAndActivated() {
@@ -240,19 +327,17 @@ private Q_SLOTS:
         OwnEnergyNormWindow* own = f.windows().window<OwnEnergyNormWindow>();
         QVERIFY(own->isVisible());
         QCOMPARE(own->windowTitle(), QStringLiteral("Ange önskat energiintag per dag."));
-        const QString grid2 = QStringLiteral("StringGrid2");
+        const QString grid2 = QStringLiteral("normGrid");
         QCOMPARE(cell(own, grid2, 0, 4), f.state->names.label(nutrient::Protein));
         QCOMPARE(cell(own, grid2, 1, 0), QStringLiteral("9121"));
         QCOMPARE(cell(own, grid2, 1, 4), QStringLiteral("80.5"));
-        QCOMPARE(child<QLineEdit>(own, QStringLiteral("EditSumma"))->text(),
-                 QStringLiteral("100%"));
+        QCOMPARE(child<QLineEdit>(own, QStringLiteral("sumEdit"))->text(), QStringLiteral("100%"));
 
-        typeIntoCell(own, QStringLiteral("StringGrid1"), 2, 1, QStringLiteral("20"));
-        QCOMPARE(child<QLineEdit>(own, QStringLiteral("EditSumma"))->text(),
-                 QStringLiteral("105%"));
+        typeIntoCell(own, QStringLiteral("inputGrid"), 2, 1, QStringLiteral("20"));
+        QCOMPARE(child<QLineEdit>(own, QStringLiteral("sumEdit"))->text(), QStringLiteral("105%"));
         QCOMPARE(cell(own, grid2, 1, 4), QStringLiteral("107.3"));
         typeIntoCell(own, grid2, 1, 10, QStringLiteral("12,5")); // an adjusted vitamin D
-        clickButton(own, QStringLiteral("Button2"));
+        clickButton(own, QStringLiteral("okButton"));
         QCOMPARE(f.dialogs.messages, QStringList());
         QVERIFY(!own->isVisible());
         QCOMPARE(f.state->norm.NormKind, QStringLiteral("egennorm"));
@@ -270,15 +355,15 @@ private Q_SLOTS:
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("Angesjlvnskadenergifrbrukning1"));
         OwnEnergyNormWindow* own = f.windows().window<OwnEnergyNormWindow>();
-        typeIntoCell(own, QStringLiteral("StringGrid1"), 0, 1, QStringLiteral("2x00"));
+        typeIntoCell(own, QStringLiteral("inputGrid"), 0, 1, QStringLiteral("2x00"));
         QCOMPARE(f.dialogs.messages, QStringList{NumberBox::notANumber(QStringLiteral("2x00"))});
-        QCOMPARE(cell(own, QStringLiteral("StringGrid1"), 0, 1), QStringLiteral("2180"));
-        typeIntoCell(own, QStringLiteral("StringGrid2"), 1, 20, QStringLiteral("mycket"));
+        QCOMPARE(cell(own, QStringLiteral("inputGrid"), 0, 1), QStringLiteral("2180"));
+        typeIntoCell(own, QStringLiteral("normGrid"), 1, 20, QStringLiteral("mycket"));
         QCOMPARE(f.dialogs.messages.size(), 2);
-        QVERIFY(!cell(own, QStringLiteral("StringGrid2"), 1, 20).isEmpty());
-        typeIntoCell(own, QStringLiteral("StringGrid1"), 1, 1, QStringLiteral("35.5"));
+        QVERIFY(!cell(own, QStringLiteral("normGrid"), 1, 20).isEmpty());
+        typeIntoCell(own, QStringLiteral("inputGrid"), 1, 1, QStringLiteral("35.5"));
         QCOMPARE(f.dialogs.messages.last(), QStringLiteral("Skriv ålder som ett heltal."));
-        typeIntoCell(own, QStringLiteral("StringGrid1"), 1, 1, QStringLiteral("1"));
+        typeIntoCell(own, QStringLiteral("inputGrid"), 1, 1, QStringLiteral("1"));
         QCOMPARE(f.dialogs.messages.last(),
                  QStringLiteral(
                      "Vitamin och mineralberäkning stämmer endast för åldrar 2 år och uppåt"));
@@ -290,7 +375,7 @@ private Q_SLOTS:
         triggerAction(f.form(), QStringLiteral("Angesjlvnskadenergifrbrukning1"));
         OwnEnergyNormWindow* own = f.windows().window<OwnEnergyNormWindow>();
         f.dialogs.queueInput(QStringLiteral("Min norm"));
-        clickButton(own, QStringLiteral("ButtonSparaNorm"));
+        clickButton(own, QStringLiteral("saveNormButton"));
         QCOMPARE(f.dialogs.prompts,
                  QStringList{"Vad ska den nya normen heta?|Skriv namnet på den nya normen: "});
         QCOMPARE(f.dialogs.messages.size(), 1); // the table is full
@@ -298,15 +383,17 @@ private Q_SLOTS:
         QSqlQuery q(f.state->database.db());
         QVERIFY(q.exec(QStringLiteral("INSERT INTO normer (Nr, Norm) VALUES (40, 'LEDIG')")));
         f.dialogs.queueInput(QStringLiteral("Min norm"));
-        clickButton(own, QStringLiteral("ButtonSparaNorm"));
+        clickButton(own, QStringLiteral("saveNormButton"));
         QCOMPARE(f.dialogs.messages.last(), QStringLiteral("\"Min norm\"  är upplagd."));
-        QSqlTableModel* table = f.windows().window<NormTableWindow>()->DataSourceNorm;
+        const QAbstractItemModel* table =
+            child<QTableView>(f.windows().window<NormTableWindow>(), QStringLiteral("normTable"))
+                ->model();
         bool shown = false;
         for (int r = 0; r < table->rowCount(); ++r)
             shown = shown || table->index(r, 1).data().toString() == QLatin1String("Min norm");
         QVERIFY(shown);
         f.dialogs.queueInput(std::nullopt); // cancelled: nothing stored
-        clickButton(own, QStringLiteral("ButtonSparaNorm"));
+        clickButton(own, QStringLiteral("saveNormButton"));
         QCOMPARE(f.dialogs.messages.size(), 2);
     }
 
@@ -318,10 +405,10 @@ private Q_SLOTS:
             showExtended(f.form());
             triggerAction(f.form(), QStringLiteral("Angesjlvnskadenergifrbrukning1"));
             OwnEnergyNormWindow* own = f.windows().window<OwnEnergyNormWindow>();
-            clickButton(own, QStringLiteral("RadioGroupSexItem1"));
-            typeIntoCell(own, QStringLiteral("StringGrid1"), 0, 1, QStringLiteral("2500"));
-            typeIntoCell(own, QStringLiteral("StringGrid2"), 1, 10, QStringLiteral("15"));
-            clickButton(own, QStringLiteral("Button2"));
+            clickButton(own, QStringLiteral("sexChoiceItem1"));
+            typeIntoCell(own, QStringLiteral("inputGrid"), 0, 1, QStringLiteral("2500"));
+            typeIntoCell(own, QStringLiteral("normGrid"), 1, 10, QStringLiteral("15"));
+            clickButton(own, QStringLiteral("okButton"));
             f.dialogs.queueFileName(vexa);
             triggerAction(f.form(), QStringLiteral("SparaBerkning1"));
             QCOMPARE(f.dialogs.messages, QStringList());
@@ -335,10 +422,10 @@ private Q_SLOTS:
         triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
         QCOMPARE(g.dialogs.messages, QStringList());
         OwnEnergyNormWindow* own = g.windows().window<OwnEnergyNormWindow>();
-        QCOMPARE(own->inputs().sex, 1);
-        QCOMPARE(own->inputs().kcal, QStringLiteral("2500"));
-        QCOMPARE(cell(own, QStringLiteral("StringGrid2"), 1, 10), QStringLiteral("15"));
-        QCOMPARE(cell(own, QStringLiteral("StringGrid2"), 1, 1), QStringLiteral("2500"));
+        QVERIFY(child<QAbstractButton>(own, QStringLiteral("sexChoiceItem1"))->isChecked());
+        QCOMPARE(cell(own, QStringLiteral("inputGrid"), 0, 1), QStringLiteral("2500"));
+        QCOMPARE(cell(own, QStringLiteral("normGrid"), 1, 10), QStringLiteral("15"));
+        QCOMPARE(cell(own, QStringLiteral("normGrid"), 1, 1), QStringLiteral("2500"));
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("egennorm"));
         QCOMPARE(g.state->norm.ActiveNeed[10], 15.0f);
     }
@@ -365,19 +452,19 @@ private Q_SLOTS:
         QVERIFY(harris->isVisible());
         QCOMPARE(harris->windowTitle(),
                  QStringLiteral("Harris Benedict Equation for estimating energy requirements"));
-        auto* edit2 = child<QLineEdit>(harris, QStringLiteral("Edit2"));
+        auto* edit2 = child<QLineEdit>(harris, QStringLiteral("needEdit"));
         QCOMPARE(edit2->text(), QStringLiteral("- - -"));
-        clickButton(harris, QStringLiteral("RadioGroup1Item1"));
-        const QString grid = QStringLiteral("StringGrid1");
+        clickButton(harris, QStringLiteral("sexChoiceItem1"));
+        const QString grid = QStringLiteral("inputGrid");
         typeIntoCell(harris, grid, 0, 1, QStringLiteral("40"));
         typeIntoCell(harris, grid, 1, 1, QStringLiteral("80"));
         typeIntoCell(harris, grid, 2, 1, QStringLiteral("180"));
         QCOMPARE(edit2->text(), QStringLiteral("- - -"));
         typeIntoCell(harris, grid, 3, 1, QStringLiteral("1,4"));
         if (unit == 0)
-            clickButton(harris, QStringLiteral("RadioGroup2Item0"));
+            clickButton(harris, QStringLiteral("unitChoiceItem0"));
         QCOMPARE(edit2->text(), shown);
-        clickButton(harris, QStringLiteral("Button2"));
+        clickButton(harris, QStringLiteral("okButton"));
         QCOMPARE(f.dialogs.messages, QStringList());
         QVERIFY(!harris->isVisible());
         QCOMPARE(f.state->norm.NormKind, QStringLiteral("harrisnorm"));
@@ -393,14 +480,14 @@ private Q_SLOTS:
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("HarrisBenedikt1"));
         HarrisBenedictWindow* harris = f.windows().window<HarrisBenedictWindow>();
-        const QString grid = QStringLiteral("StringGrid1");
+        const QString grid = QStringLiteral("inputGrid");
         typeIntoCell(harris, grid, 1, 1, QStringLiteral("6o"));
         QCOMPARE(f.dialogs.messages, QStringList{NumberBox::notANumber(QStringLiteral("6o"))});
         QCOMPARE(cell(harris, grid, 1, 1), QString());
-        clickButton(harris, QStringLiteral("Button2"));
+        clickButton(harris, QStringLiteral("okButton"));
         QCOMPARE(f.dialogs.messages.last(), QStringLiteral("Skriv ålder som ett heltal."));
         typeIntoCell(harris, grid, 0, 1, QStringLiteral("30"));
-        clickButton(harris, QStringLiteral("Button2"));
+        clickButton(harris, QStringLiteral("okButton"));
         QCOMPARE(f.dialogs.messages.last(), QStringLiteral("Uppgifterna ej korrekt ifyllda."));
         QVERIFY(harris->isVisible());
         QCOMPARE(f.state->norm.NormKind, QStringLiteral("standardnorm"));
@@ -414,12 +501,12 @@ private Q_SLOTS:
             showExtended(f.form());
             triggerAction(f.form(), QStringLiteral("HarrisBenedikt1"));
             HarrisBenedictWindow* harris = f.windows().window<HarrisBenedictWindow>();
-            const QString grid = QStringLiteral("StringGrid1");
+            const QString grid = QStringLiteral("inputGrid");
             typeIntoCell(harris, grid, 0, 1, QStringLiteral("30"));
             typeIntoCell(harris, grid, 1, 1, QStringLiteral("60"));
             typeIntoCell(harris, grid, 2, 1, QStringLiteral("165"));
             typeIntoCell(harris, grid, 3, 1, QStringLiteral("1.3"));
-            clickButton(harris, QStringLiteral("Button2"));
+            clickButton(harris, QStringLiteral("okButton"));
             f.dialogs.queueFileName(vexa);
             triggerAction(f.form(), QStringLiteral("SparaBerkning1"));
             QCOMPARE(f.dialogs.messages, QStringList());
@@ -432,8 +519,9 @@ private Q_SLOTS:
         triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
         QCOMPARE(g.dialogs.messages, QStringList());
         HarrisBenedictWindow* harris = g.windows().window<HarrisBenedictWindow>();
-        QCOMPARE(harris->inputs().height, QStringLiteral("165"));
-        QCOMPARE(child<QLineEdit>(harris, QStringLiteral("Edit2"))->text(), QStringLiteral("1803"));
+        QCOMPARE(cell(harris, QStringLiteral("inputGrid"), 2, 1), QStringLiteral("165"));
+        QCOMPARE(child<QLineEdit>(harris, QStringLiteral("needEdit"))->text(),
+                 QStringLiteral("1803"));
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("harrisnorm"));
         QCOMPARE(need(*g.state, nutrient::Kcal), 1803.0f);
     }
