@@ -42,6 +42,8 @@ std::optional<int> numberIn(const QString& text, int low, int high) {
 } // namespace
 
 int runReport(const QStringList& arguments) {
+    if (reportsSeveral(arguments))
+        return runReportFiles(arguments);
     QTextStream err(stderr);
     QCommandLineParser parser;
     const auto valueOption = [](const char* name, const char* text, const char* value) {
