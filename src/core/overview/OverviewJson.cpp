@@ -59,6 +59,7 @@ QJsonObject OverviewJson::entry(const OverviewEntry& e, const OverviewTable& tab
     o.insert(QStringLiteral("missing_rows"), e.missingRows);
     QList<int> numbers = table.nutrientNumbers();
     numbers.prepend(nutrient::Kcal);
+    numbers.prepend(nutrient::Kj);
     QJsonObject nutrients;
     for (int no : std::as_const(numbers)) {
         const std::size_t slot = std::size_t(nutrientSlot(no));

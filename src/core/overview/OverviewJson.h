@@ -11,7 +11,8 @@ namespace vexamat {
 class OverviewTable;
 
 // The overview for other programs: every entry with its figures unrounded, per nutrient of
-// the table (and kcal) its average per registered day, its share of the norm and its level.
+// the table (and kJ and kcal) its average per registered day, its share of the norm and its
+// level.
 class OverviewJson {
 public:
     static QJsonObject entry(const OverviewEntry& entry, const OverviewTable& table);

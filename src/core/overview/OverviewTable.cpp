@@ -30,7 +30,7 @@ OverviewTable::OverviewTable(const NutrientSelection& selection, const NutrientN
         {Field::EnergyPercent, nutrient::Kcal, QStringLiteral("Energi (% av norm)")},
     };
     for (int no = kFirstNutrientNo; no <= kLastNutrientNo; ++no) {
-        if (no == nutrient::Kcal || !selection.isSelected(no))
+        if (no == nutrient::Kj || no == nutrient::Kcal || !selection.isSelected(no))
             continue;
         QString name = names.NutrientName[std::size_t(no)].trimmed();
         if (name.isEmpty())

@@ -14,7 +14,7 @@ class NutrientSelection;
 
 // The overview as a table, as the window and every exported file show it: the columns for a
 // nutrient selection, and each cell's text, number and level. Energy has columns of its own,
-// so kcal is not repeated among the nutrients.
+// so neither kJ nor kcal is repeated among the nutrients.
 class OverviewTable {
 public:
     enum class Field {

@@ -71,7 +71,12 @@ RegistrationComparison::RegistrationComparison(const OverviewEntry& a, const Ove
         row.name = names.NutrientName[std::size_t(no)].trimmed();
         if (row.name.isEmpty())
             row.name = QStringLiteral("Näringsämne %1").arg(no);
-        row.unit = names.NutrientUnit[std::size_t(no)].trimmed();
+        // The unit as the name file writes it after the name ("kcal"); the unit field
+        // holds only its first two letters.
+        const QString label = names.label(no).trimmed();
+        row.unit = label.startsWith(row.name + QLatin1Char(' '))
+                       ? label.mid(row.name.size() + 1).trimmed()
+                       : names.NutrientUnit[std::size_t(no)].trimmed();
         row.decimals = names.decimals(no);
         row.averageA = a.average[slot];
         row.averageB = b.average[slot];

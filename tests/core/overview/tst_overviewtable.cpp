@@ -79,12 +79,12 @@ private Q_SLOTS:
         QStringList titles;
         for (const OverviewTable::Column& c : table.columns())
             titles << c.title;
-        // kcal has the energy columns and is not repeated; a nameless nutrient gets a name.
+        // Energy has its columns and is not repeated; a nameless nutrient gets a name.
         QCOMPARE(titles,
                  (QStringList{"Klient", "Datum", "Norm", "Dagar med mat", "Energi (kcal/dag)",
-                              "Energi (% av norm)", "Energi (% av norm)", "Protein (% av norm)",
+                              "Energi (% av norm)", "Protein (% av norm)",
                               "Näringsämne 70 (% av norm)", "Saknade värden", "Anmärkning"}));
-        QCOMPARE(table.nutrientNumbers(), (QList<int>{nutrient::Kj, kProtein, 70}));
+        QCOMPARE(table.nutrientNumbers(), (QList<int>{kProtein, 70}));
     }
 
     void shareLevels_data() {
