@@ -17,6 +17,8 @@
 
 #include <malloc.h>
 
+#include <ctime>
+
 #include <memory>
 
 using namespace vexamat;
@@ -113,8 +115,12 @@ void BM_OpenFilesAlone(benchmark::State& s) {
         s.SkipWithError("no data folder");
         return;
     }
+    const std::clock_t cpu = std::clock();
     for (auto _ : s)
         openAlone(f.files, f.source.dataDir);
+    // The processor time of every thread, which a loaded machine leaves as it is.
+    s.counters["cpu_ms"] =
+        double(std::clock() - cpu) * 1000 / CLOCKS_PER_SEC / double(s.iterations());
     s.counters["files"] = double(f.files.size());
 }
 BENCHMARK(BM_OpenFilesAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -126,11 +132,14 @@ void BM_Overview(benchmark::State& s) {
         return;
     }
     f.source.threads = int(s.range(0));
+    const std::clock_t cpu = std::clock();
     for (auto _ : s) {
         const OverviewReader::Result r = OverviewReader::read(f.files, f.source);
         if (r.entries.size() != std::size_t(f.files.size()) || !r.entries.front().isRead())
             s.SkipWithError("not read");
     }
+    s.counters["cpu_ms"] =
+        double(std::clock() - cpu) * 1000 / CLOCKS_PER_SEC / double(s.iterations());
     s.counters["files"] = double(f.files.size());
 }
 BENCHMARK(BM_Overview)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -145,16 +154,24 @@ void BM_OverviewAgainstOpeningAlone(benchmark::State& s) {
     f.source.threads = 2;
     double overview = 0;
     double alone = 0;
+    double overviewCpu = 0;
+    double aloneCpu = 0;
     for (auto _ : s) {
         QElapsedTimer t;
         t.start();
+        std::clock_t cpu = std::clock();
         openAlone(f.files, f.source.dataDir);
         alone += double(t.nsecsElapsed());
+        aloneCpu += double(std::clock() - cpu);
         t.restart();
+        cpu = std::clock();
         benchmark::DoNotOptimize(OverviewReader::read(f.files, f.source).entries.size());
         overview += double(t.nsecsElapsed());
+        overviewCpu += double(std::clock() - cpu);
     }
     s.counters["ratio"] = overview / alone;
+    // The processor time of all threads, against the opening's: what the overview adds.
+    s.counters["cpu_ratio"] = overviewCpu / aloneCpu;
     s.counters["overview_ms"] = overview / 1e6 / double(s.iterations());
     s.counters["alone_ms"] = alone / 1e6 / double(s.iterations());
 }

@@ -13,6 +13,11 @@ RegistrationReader::RegistrationReader(AppState& state)
       m_startCarbohydrate(state.carbohydrate), m_lookup(state) {}
 
 RegistrationFile::ReadResult RegistrationReader::read(const QString& path) {
+    // Where each meal's rows end, so that emptying the registration passes over the rows
+    // the file before left empty (most of its 18,900) instead of emptying them again.
+    for (int d = 0; d < Registration::kDays; ++d)
+        for (int m = 0; m < Registration::kMeals; ++m)
+            m_state.registration.filledExtent(d, m);
     m_state.norm = m_startNorm;
     m_state.settings = m_startSettings;
     m_state.carbohydrate = m_startCarbohydrate;
