@@ -1,3 +1,4 @@
+#include "core/overview/OverviewFolderFile.h"
 #include "core/overview/OverviewLoader.h"
 #include "core/text/TextCodec.h"
 #include "support/RegistrationFixture.h"
@@ -117,6 +118,21 @@ private Q_SLOTS:
         // Nothing of the first folder arrives after the second was chosen.
         QCOMPARE(shown.entries.keys(), QStringList{"andra"});
         QCOMPARE(loader.folder(), QFileInfo(second.path()).absoluteFilePath());
+    }
+
+    void theChosenFolderIsRemembered() {
+        QTemporaryDir data;
+        QTemporaryDir parent;
+        const QString fallback = QStringLiteral("/registreringar");
+        QCOMPARE(OverviewFolderFile::read(data.path(), fallback), fallback);
+        // Any letter a folder's name may hold, beyond Windows-1252 too.
+        const QString folder = QDir(parent.path()).filePath(QStringLiteral("Łukasz ö"));
+        QVERIFY(QDir().mkpath(folder));
+        QString error;
+        QVERIFY2(OverviewFolderFile::write(data.path(), folder, &error), qPrintable(error));
+        QCOMPARE(OverviewFolderFile::read(data.path(), fallback), folder);
+        QVERIFY(QDir(folder).removeRecursively());
+        QCOMPARE(OverviewFolderFile::read(data.path(), fallback), fallback);
     }
 };
 
