@@ -2,7 +2,7 @@
 // registration: 21 days x 9 meals x 99 rows, every row a food.
 #include "core/AppState.h"
 #include "ui/Dialogs.h"
-#include "ui/app/TForm1.h"
+#include "ui/app/MainWindow.h"
 #include "ui/app/WindowSet.h"
 
 #include <QApplication>
@@ -71,7 +71,7 @@ struct Program {
         state->DataDir = dir.path();
         windows = std::make_unique<WindowSet>(*state, dialogs);
         windows->create();
-        TForm1* form = windows->mainWindow();
+        MainWindow* form = windows->mainWindow();
         form->show();
         if (!form->isExtendedLayout())
             form->findChild<QPushButton*>(QStringLiteral("ButtonEnklare"))->click();
@@ -81,7 +81,7 @@ struct Program {
 
 void runView(benchmark::State& st, const char* viewButton) {
     Program program;
-    TForm1* form = program.windows->mainWindow();
+    MainWindow* form = program.windows->mainWindow();
     form->findChild<QToolButton*>(QString::fromLatin1(viewButton))->click();
     QApplication::processEvents();
     MealRow& edited = program.state->registration.row(0, 0, 1);
@@ -106,7 +106,7 @@ void BM_RecalculateDaysView(benchmark::State& st) {
 // recalculation.
 void BM_RecalculateEveryViewOpen(benchmark::State& st) {
     Program program;
-    TForm1* form = program.windows->mainWindow();
+    MainWindow* form = program.windows->mainWindow();
     form->findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->click();
     int open = 0;
     for (const char* name :
@@ -137,7 +137,6 @@ BENCHMARK(BM_RecalculateEveryViewOpen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("VEXAMAT_NO_SPLASH", "1");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,7 +5,7 @@
 // (the CPU time of the process is the counter cpu_ms).
 #include "core/AppState.h"
 #include "ui/QtDialogs.h"
-#include "ui/app/TForm1.h"
+#include "ui/app/MainWindow.h"
 #include "ui/app/WindowSet.h"
 
 #include <QApplication>
@@ -42,8 +42,8 @@ void startUp(benchmark::State& state, const QString& dataDir, Until until) {
         appState->DataDir = dataDir;
         auto dialogs = std::make_unique<QtDialogs>();
         auto windows = std::make_unique<WindowSet>(*appState, *dialogs);
-        windows->create(until == Until::Complete ? TForm1::StartMode::Complete
-                                                 : TForm1::StartMode::WindowFirst);
+        windows->create(until == Until::Complete ? MainWindow::StartMode::Complete
+                                                 : MainWindow::StartMode::WindowFirst);
         windows->mainWindow()->show();
         QApplication::processEvents();
         if (until == Until::Shown)
@@ -118,7 +118,6 @@ void runProcess(benchmark::State& state, const QString& program, const QStringLi
                 const QString& exitAfter) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VEXAMAT_EXIT_AFTER_START"), exitAfter);
-    environment.insert(QStringLiteral("VEXAMAT_NO_SPLASH"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     double cpu = 0;
     for (auto _ : state) {
@@ -186,7 +185,6 @@ void grow(const QString& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("VEXAMAT_NO_SPLASH", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

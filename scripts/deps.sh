@@ -8,6 +8,7 @@ packages=(
     qt6-l10n-tools qt6-tools-dev
     libcurl4-openssl-dev libzip-dev libxlsxwriter-dev
     libbenchmark-dev python3 python3-aiosmtpd poppler-utils
+    libreoffice-writer-nogui # reads the RTF reports back in the tests
     fonts-dejavu-core
     librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info
 )

@@ -2,7 +2,7 @@
 #include "core/DataFolder.h"
 #include "ui/QtDialogs.h"
 #include "ui/SwedishQtTranslation.h"
-#include "ui/app/TForm1.h"
+#include "ui/app/MainWindow.h"
 #include "ui/app/WindowSet.h"
 #include "ui/files/RegistrationFiles.h"
 
@@ -68,10 +68,10 @@ int main(int argc, char* argv[]) {
     state->DataDir = folder.path;
     vexamat::WindowSet windows(*state, dialogs);
     // The window comes up at once; a large food table is read while it is shown.
-    if (windows.create(vexamat::TForm1::StartMode::WindowFirst) ==
+    if (windows.create(vexamat::MainWindow::StartMode::WindowFirst) ==
         vexamat::WindowSet::Result::Fatal)
         return 1;
-    vexamat::TForm1* mainWindow = windows.mainWindow();
+    vexamat::MainWindow* mainWindow = windows.mainWindow();
     mainWindow->show();
     // Lets a benchmark time the start from outside: the run ends once the window is shown
     // ("shown") or once the start is over and the window takes input (any other value).

@@ -6,6 +6,7 @@
 #include "core/DataFolder.h"
 #include "core/analysis/RegistrationAnalysis.h"
 #include "core/catalogue/TableSchema.h"
+#include "core/files/RegistrationDocument.h"
 #include "core/files/RegistrationFile.h"
 #include "core/files/RegistrationReader.h"
 
@@ -36,6 +37,9 @@ int runAnalyse(const QStringList& arguments) {
         return 2;
     }
     const QString path = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
+    // A save of the registration that was killed half way is finished (or cleared) first.
+    if (const QString found = RegistrationDocument::finishInterruptedSave(path); !found.isEmpty())
+        err << found << "\n";
     if (!QFileInfo::exists(path)) {
         err << RegistrationFile::kOpenFailed << ": " << path << " finns inte\n";
         return 1;
@@ -55,15 +59,25 @@ int runAnalyse(const QStringList& arguments) {
         err << error << "\n";
         return 1;
     }
+    // The main foods give each food its group for the grams per food group.
+    if (parser.isSet(jsonOption) &&
+        !state->catalogue.LoadCatalogue(state->livtab100, state->fabrikant, state->egna, &error)) {
+        err << error << "\n";
+        return 1;
+    }
     if (!readNameFile(state->names, state->DataDir, "analyse", err))
         return 1;
     loadStartNorm(*state);
+    state->NewRegistration();
+
     // As the program opens it: the norm beside the file first, then the file.
     const RegistrationFile::ReadResult result = RegistrationReader(*state).read(path);
     for (const QString& missing : result.missingFoods)
         err << missing << "\n";
     if (result.overflowed())
         err << RegistrationFile::overflowMessage(result) << "\n";
+    if (!result.boundedAmounts.isEmpty())
+        err << RegistrationFile::boundedAmountsMessage(result) << "\n";
     if (result.status == RegistrationFile::Status::Failed) {
         err << RegistrationFile::failureText(result, path) << "\n";
         return 1;

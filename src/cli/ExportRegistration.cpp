@@ -5,6 +5,7 @@
 
 #include "core/AppState.h"
 #include "core/DataFolder.h"
+#include "core/files/RegistrationDocument.h"
 #include "core/files/RegistrationFile.h"
 #include "core/files/RegistrationReader.h"
 
@@ -16,6 +17,9 @@ std::unique_ptr<vexamat::AppState> openExportRegistration(const QString& path,
                                                           const QString& dataDir,
                                                           const char* command, QTextStream& err) {
     using namespace vexamat;
+    // A save of the registration that was killed half way is finished (or cleared) first.
+    if (const QString found = RegistrationDocument::finishInterruptedSave(path); !found.isEmpty())
+        err << found << "\n";
     if (!QFileInfo::exists(path)) {
         err << command << ": " << RegistrationFile::kOpenFailed << ": " << path << " finns inte\n";
         return nullptr;
@@ -46,6 +50,8 @@ std::unique_ptr<vexamat::AppState> openExportRegistration(const QString& path,
         err << missing << "\n";
     if (result.overflowed())
         err << RegistrationFile::overflowMessage(result) << "\n";
+    if (!result.boundedAmounts.isEmpty())
+        err << RegistrationFile::boundedAmountsMessage(result) << "\n";
     if (result.status == RegistrationFile::Status::Failed) {
         err << command << ": " << RegistrationFile::failureText(result, path) << "\n";
         return nullptr;

@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/DataFolder.h"
 #include "core/files/NormFile.h"
+#include "core/files/RegistrationDocument.h"
 #include "core/files/RegistrationFile.h"
 #include "core/norms/NormActivation.h"
 #include "core/norms/SideFileNorms.h"
@@ -16,7 +17,17 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <cmath>
 #include <memory>
+
+namespace {
+
+// Never "inf", "nan" or a JSON null: a figure the inputs cannot give shows as 0.
+double finiteOrZero(double value) {
+    return std::isfinite(value) ? value : 0.0;
+}
+
+} // namespace
 
 int runNorm(const QStringList& arguments) {
     using namespace vexamat;
@@ -37,6 +48,9 @@ int runNorm(const QStringList& arguments) {
         return 2;
     }
     const QString path = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
+    // A save of the registration that was killed half way is finished (or cleared) first.
+    if (const QString found = RegistrationDocument::finishInterruptedSave(path); !found.isEmpty())
+        err << found << "\n";
     if (!QFileInfo::exists(path)) {
         err << "norm: " << path << " finns inte\n";
         return 1;
@@ -79,21 +93,21 @@ int runNorm(const QStringList& arguments) {
         root.insert(QStringLiteral("label"), estimate->label);
         QJsonObject need;
         for (int no = kFirstNutrientNo; no <= kLastNutrientNo; ++no)
-            need.insert(QString::number(no), double(estimate->need[nutrientSlot(no)]));
+            need.insert(QString::number(no), finiteOrZero(estimate->need[nutrientSlot(no)]));
         root.insert(QStringLiteral("need"), need);
         for (const auto& [key, value] : estimate->headline)
-            root.insert(key, value);
+            root.insert(key, finiteOrZero(value));
         out << QJsonDocument(root).toJson(QJsonDocument::Indented);
         return 0;
     }
     out << "Normtyp: " << estimate->kind << "\n";
     out << "Norm: " << estimate->label << "\n";
     for (const auto& [key, value] : estimate->headline)
-        out << key << ": " << QString::number(value, 'f', 1) << "\n";
+        out << key << ": " << QString::number(finiteOrZero(value), 'f', 1) << "\n";
     for (int no = kFirstNutrientNo; no <= kLastNutrientNo; ++no) {
         const int decimals = state->names.NutrientDecimals[std::size_t(no)];
         out << no << ' ' << state->names.label(no) << ": "
-            << QString::number(double(estimate->need[nutrientSlot(no)]), 'f', decimals) << ' '
+            << QString::number(finiteOrZero(estimate->need[nutrientSlot(no)]), 'f', decimals) << ' '
             << state->names.NutrientUnit[std::size_t(no)] << "\n";
     }
     return 0;

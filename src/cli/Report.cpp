@@ -4,6 +4,7 @@
 
 #include "core/AppState.h"
 #include "core/DataFolder.h"
+#include "core/files/RegistrationDocument.h"
 #include "core/files/RegistrationFile.h"
 #include "core/files/RegistrationReader.h"
 #include "core/norms/SettingsFile.h"
@@ -121,6 +122,9 @@ int runReport(const QStringList& arguments) {
     }
 
     const QString path = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
+    // A save of the registration that was killed half way is finished (or cleared) first.
+    if (const QString found = RegistrationDocument::finishInterruptedSave(path); !found.isEmpty())
+        err << found << "\n";
     if (!QFileInfo::exists(path)) {
         err << RegistrationFile::kOpenFailed << ": " << path << " finns inte\n";
         return 1;
@@ -154,6 +158,8 @@ int runReport(const QStringList& arguments) {
         err << missing << "\n";
     if (result.overflowed())
         err << RegistrationFile::overflowMessage(result) << "\n";
+    if (!result.boundedAmounts.isEmpty())
+        err << RegistrationFile::boundedAmountsMessage(result) << "\n";
     if (result.status == RegistrationFile::Status::Failed) {
         err << RegistrationFile::failureText(result, path) << "\n";
         return 1;
@@ -170,7 +176,7 @@ int runReport(const QStringList& arguments) {
                              &report.infoLines);
 
     const bool written = format ? ReportExport::write(report, *format, outPath, &error)
-                                : ReportTextFile::write(outPath, report.lines, &error);
+                                : ReportTextFile::write(outPath, report, &error);
     if (!written) {
         err << error << "\n";
         return 1;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/StateEvents.h"
 #include "core/analysis/CalculationEngine.h"
 #include "core/analysis/CalculationResults.h"
+#include "core/analysis/FoodComparison.h"
 #include "core/analysis/NutrientSelection.h"
 #include "core/catalogue/FoodCatalogue.h"
 #include "core/catalogue/FoodTable.h"
@@ -9,23 +11,34 @@
 #include "core/catalogue/VexamatDatabase.h"
 #include "core/diabetes/CarbohydrateSettings.h"
 #include "core/diabetes/ReadingStore.h"
+#include "core/files/NoteDocument.h"
+#include "core/mail/MailSettings.h"
 #include "core/norms/ActiveNorm.h"
+#include "core/norms/ActivityTable.h"
 #include "core/norms/MealSettings.h"
+#include "core/norms/SettingsFile.h"
+#include "core/recipes/RecipeDraft.h"
 #include "core/registration/PickList.h"
 #include "core/registration/Registration.h"
 #include "core/registration/UndoHistory.h"
+#include "core/reports/SurveyProject.h"
 
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace vexamat {
 
-// The program-wide state that every window reads and writes: the registration and the
-// current position in it, the catalogue, the nutrient names, the active norm and the
-// settings. One instance lives for the whole run; windows hold a reference to it.
+// The program-wide state that every window shows and changes: the registration and the
+// current position in it, the catalogue, the nutrient names, the active norm, the settings,
+// the note and what the other windows work on. One instance lives for the whole run; windows
+// hold a reference to it and follow its changes through events.
 struct AppState {
+    // Tells the views what changed outside them.
+    StateEvents events;
+
     // Registration and current position.
     Registration registration;
     int CurrentDay = 0;
@@ -41,6 +54,8 @@ struct AppState {
     bool NormChanged = false;
     // Whether the registration differs from what was last saved or opened.
     bool registrationChanged() const { return !history.isClean() || NormChanged; }
+    // The note saved beside the registration.
+    NoteDocument note;
 
     Registration::Meal CopiedMeal;
     bool MealCopied = false;
@@ -60,6 +75,15 @@ struct AppState {
     // Norm and settings.
     ActiveNorm norm;
     MealSettings settings;
+    // The settings window's cells as typed: the meal shares and the ideal energy shares.
+    SettingsTexts settingsTexts = SettingsFile::defaults();
+    // The norm table's default row as the active norm, when the table can be read.
+    void loadDefaultNorm();
+    // Reads vexamat.para into settingsTexts and takes its shares; the defaults without it.
+    void readSettings();
+    // The ideal energy shares of the active norm into settingsTexts, so that the next
+    // "Verkställ" keeps them.
+    void showNormEnergyShares();
     QString AdminPassword = QStringLiteral("KORPRAM");
 
     // Pick lists, favourites and recent foods.
@@ -78,6 +102,26 @@ struct AppState {
     int TimeChartNutrient = 16;
     int DayColourMeal = 0; // the days view shows whole days (0) or meal k - 1 of each day (k)
     NutrientSelection selection;
+    // The boxes ticked in the nutrient choice, kept into selection by its "OK".
+    NutrientSelection selectionDraft;
+    // Takes the ticked boxes as the selection and writes it to the file; false when the
+    // file could not be written (the choice holds for this run).
+    bool keepSelection(const QString& path);
+    // Reads a selection file into the selection and the boxes (the defaults on failure).
+    void loadSelection(const QString& path);
+    QString selectionPath() const { return dataPath(QStringLiteral("nvval.txt")); }
+
+    // The foods looked up per 100 g, side by side.
+    FoodComparison foodComparison;
+    // The recipe being written or last fetched.
+    RecipeDraft recipe;
+    // The diet survey project, made when first used.
+    SurveyProject& survey();
+    // aktiv.txt, read when first used; read.ok false with the reason when it could not be.
+    const ActivityTable::ReadResult& activityTable();
+    void setActivityRows(const QList<Activity>& rows);
+    // The outgoing mail server, read from the data folder when first used.
+    MailSettings& mailSettings();
     // The engine's inputs taken from this state.
     CalculationInputs calculationInputs() const;
     // Recomputes every result array from the registration and the active norm.
@@ -103,6 +147,11 @@ struct AppState {
                     VexamatDatabase::Check check = VexamatDatabase::Check::BeforeOpening);
     // The path of a file in the data folder.
     QString dataPath(const QString& fileName) const;
+
+private:
+    std::unique_ptr<SurveyProject> m_survey;
+    std::optional<ActivityTable::ReadResult> m_activityTable;
+    std::optional<MailSettings> m_mailSettings;
 };
 
 } // namespace vexamat

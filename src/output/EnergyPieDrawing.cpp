@@ -1,7 +1,6 @@
 #include "output/EnergyPieDrawing.h"
 
 #include "core/analysis/EnergyPie.h"
-#include "core/analysis/ResultChartBuilder.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -32,18 +31,11 @@ QList<ResultChartData::Slice> EnergyPieDrawing::actualSlices(const EnergyShares&
 }
 
 QList<ResultChartData::Slice> EnergyPieDrawing::idealSlices(const EnergyShares& ideal) {
-    return {{QStringLiteral("Prot"), ideal.protein, ResultChartBuilder::kGreen},
-            {QStringLiteral("Fett"), ideal.fat, ResultChartBuilder::kRed},
-            {QStringLiteral("Kolh"), ideal.carbohydrate, ResultChartBuilder::kBlue}};
+    return EnergyPie::idealSlices(ideal);
 }
 
 QStringList EnergyPieDrawing::sliceLabels(const QList<ResultChartData::Slice>& slices) {
-    const float sum = total(slices);
-    QStringList labels;
-    for (const ResultChartData::Slice& s : slices)
-        labels << QStringLiteral("%1 %2 %").arg(s.label).arg(
-            sum > 0 ? qRound(s.value * 100.0f / sum) : 0);
-    return labels;
+    return EnergyPie::sliceLabels(slices);
 }
 
 void EnergyPieDrawing::paint(QPainter& painter, const QRectF& area, const QString& title,

@@ -12,17 +12,14 @@ namespace vexamat {
 
 struct EnergyShares;
 
-// The two energy pies of a report page group, "Energifördelning, VERKLIG" and
-// "Energifördelning, IDEAL", drawn with a painter or written as inline SVG.
+// The two energy pies of a report page group (EnergyPie::kActualTitle and kIdealTitle),
+// drawn with a painter or written as inline SVG.
 class EnergyPieDrawing {
 public:
-    static inline const QString kActualTitle = QStringLiteral("Energifördelning, VERKLIG");
-    static inline const QString kIdealTitle = QStringLiteral("Energifördelning, IDEAL");
-
+    // The titles, slices and labels are EnergyPie's (core), which the plain-text report
+    // writes too.
     static QList<ResultChartData::Slice> actualSlices(const EnergyShares& shares);
-    // Protein, fat and carbohydrate of the ideal, always all three.
     static QList<ResultChartData::Slice> idealSlices(const EnergyShares& ideal);
-    // "Prot 34 %": the slice's share of the whole pie, rounded.
     static QStringList sliceLabels(const QList<ResultChartData::Slice>& slices);
 
     static void paint(QPainter& painter, const QRectF& area, const QString& title,

@@ -1,29 +1,30 @@
 #include "output/ReportExport.h"
 
+#include "core/files/SafeFileWriter.h"
 #include "core/reports/ReportTextFile.h"
 #include "output/ReportHtml.h"
 #include "output/ReportRenderer.h"
 #include "output/ReportRtf.h"
 #include "output/ReportXlsx.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace vexamat {
 
 namespace {
 
-bool fail(const QString& path, QString* error) {
+bool fail(const QString& path, QString* error, const QString& reason = {}) {
     if (error)
-        *error = ReportTextFile::writeFailed(path);
+        *error = ReportTextFile::writeFailed(path, reason);
     return false;
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(path, error);
+    QString reason;
+    if (!SafeFileWriter::write(path, bytes, &reason))
+        return fail(path, error, reason);
     return true;
 }
 
@@ -75,20 +76,18 @@ QString ReportExport::defaultPath(const QString& folder, Format format) {
 }
 
 bool ReportExport::writePdf(const Report& report, const QString& path, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(path, error);
+    // Made in memory first, so that the file is written by the one checked writer.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Vexamat"));
         writer.setTitle(report.headerText);
         writer.setResolution(300);
         if (!ReportRenderer(report).print(writer))
             return fail(path, error);
     }
-    if (!file.commit())
-        return fail(path, error);
-    return true;
+    return writeBytes(path, buffer.data(), error);
 }
 
 bool ReportExport::write(const Report& report, Format format, const QString& path, QString* error) {

@@ -1,5 +1,6 @@
 #include "output/ReportHtml.h"
 
+#include "core/analysis/EnergyPie.h"
 #include "core/reports/ReportBarLine.h"
 #include "output/EnergyPieDrawing.h"
 
@@ -69,10 +70,10 @@ QByteArray ReportHtml::toBytes(const Report& report) {
         if (report.pies) {
             html += QStringLiteral("<div class=\"pies\">");
             html += EnergyPieDrawing::svg(
-                EnergyPieDrawing::kActualTitle,
-                EnergyPieDrawing::actualSlices(report.energySets.value(g)), 330, 220);
+                EnergyPie::kActualTitle, EnergyPieDrawing::actualSlices(report.energySets.value(g)),
+                330, 220);
             html +=
-                EnergyPieDrawing::svg(EnergyPieDrawing::kIdealTitle,
+                EnergyPieDrawing::svg(EnergyPie::kIdealTitle,
                                       EnergyPieDrawing::idealSlices(report.idealEnergy), 330, 220);
             html += QStringLiteral("</div>\n");
         }

@@ -1,5 +1,6 @@
 #include "output/ReportRenderer.h"
 
+#include "core/analysis/EnergyPie.h"
 #include "core/reports/ReportBarLine.h"
 #include "output/EnergyPieDrawing.h"
 
@@ -132,10 +133,10 @@ void ReportRenderer::paintPage(QPainter& painter, int index) const {
             const EnergyShares actual = m_report.energySets.value(item.group);
             const double half = width / 2;
             EnergyPieDrawing::paint(painter, QRectF(0, item.y + 8, half, kPiesHeight - 8),
-                                    EnergyPieDrawing::kActualTitle,
+                                    EnergyPie::kActualTitle,
                                     EnergyPieDrawing::actualSlices(actual));
             EnergyPieDrawing::paint(painter, QRectF(half, item.y + 8, half, kPiesHeight - 8),
-                                    EnergyPieDrawing::kIdealTitle,
+                                    EnergyPie::kIdealTitle,
                                     EnergyPieDrawing::idealSlices(m_report.idealEnergy));
             painter.setFont(lines);
             break;

@@ -1,5 +1,6 @@
 #include "output/ReportXlsx.h"
 
+#include "core/analysis/EnergyPie.h"
 #include "core/reports/ReportBarLine.h"
 #include "output/EnergyPieDrawing.h"
 
@@ -96,9 +97,9 @@ bool ReportXlsx::toBytes(const Report& report, QByteArray* bytes) {
         const QList<std::pair<int, int>> groups = report.groups();
         for (int g = 0; g < groups.size(); ++g) {
             const int anchor = groups.at(g).first;
-            dataRow = addPie(book, sheet, data, dataName, dataRow, EnergyPieDrawing::kActualTitle,
+            dataRow = addPie(book, sheet, data, dataName, dataRow, EnergyPie::kActualTitle,
                              EnergyPieDrawing::actualSlices(report.energySets.value(g)), anchor, 5);
-            dataRow = addPie(book, sheet, data, dataName, dataRow, EnergyPieDrawing::kIdealTitle,
+            dataRow = addPie(book, sheet, data, dataName, dataRow, EnergyPie::kIdealTitle,
                              EnergyPieDrawing::idealSlices(report.idealEnergy), anchor, 13);
         }
     }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/WindowId.h"
+
 #include <QString>
 
 namespace vexamat {
 
-// What other windows may ask of the main window after they changed the program-wide state,
-// without knowing the main window's class.
+// The one narrow way the other windows ask the main window for what it owns, after they
+// changed the program-wide state, without knowing the main window's class or each other.
 class MainWindowUpdates {
 public:
     virtual ~MainWindowUpdates() = default;
@@ -21,6 +23,13 @@ public:
     virtual void fetchRecipe(const QString& code) = 0;
     // Brings the main window to the front with the cursor in the food search box.
     virtual void focusSearchBox() = 0;
+    // Makes the window when it is not made yet, then shows it raised and active.
+    virtual void openWindow(WindowId id) = 0;
+    // Shows or hides a window without activating it; hiding a window never made makes
+    // nothing.
+    virtual void setWindowShown(WindowId id, bool shown) = 0;
+    // Whether the window is made and shown.
+    virtual bool isWindowShown(WindowId id) const = 0;
 };
 
 } // namespace vexamat

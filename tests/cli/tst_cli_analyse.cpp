@@ -50,6 +50,28 @@ QStringList registrationLines() {
     return lines;
 }
 
+// Day 1: 45 g of müsli (2_024, of the agency's group "Flingor, frukostflingor, müsli, gröt,
+// välling") and 200 g of milk (0_123, "Mejeri") at breakfast; day 2: 125 g of banana (0_553,
+// "Frukt, bär") at lunch.
+QStringList foodGroupLines() {
+    QStringList lines{"100", "2026-12-10", "flera maltider"};
+    for (int i = 0; i < 9; ++i)
+        lines << "reserv";
+    lines << "2_024"
+          << "45.0/45@dl"
+          << "0_123"
+          << "200.0/103@dl";
+    for (int d = 0; d < 21; ++d) {
+        for (int m = 0; m < 9; ++m) {
+            if (d == 1 && m == 1)
+                lines << "0_553"
+                      << "125.0/125@st";
+            lines << QStringLiteral("*%1/%2").arg(d).arg(m);
+        }
+    }
+    return lines;
+}
+
 QStringList normLines() {
     QStringList lines(10, QStringLiteral("reserv"));
     lines << "egennorm"
@@ -112,6 +134,26 @@ private Q_SLOTS:
         QCOMPARE(day3["meals"].toArray()[0].toObject()["name"].toString(),
                  QStringLiteral("Middag"));
         QCOMPARE(day3["meals"].toArray()[0].toObject()["sum"].toObject()["15"].toDouble(), 251.0);
+    }
+
+    void jsonGivesEachDaysGramsPerFoodGroup() {
+        QTemporaryDir dir;
+        QVERIFY(TextCodec::writeLines(dir.filePath("kalle.vexa"), foodGroupLines()));
+        const Run r = analyse({dir.filePath("kalle.vexa"), "--json"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.err, QString());
+        const QJsonArray days = QJsonDocument::fromJson(r.out).object()["days"].toArray();
+        QCOMPARE(days.size(), 2);
+        const QJsonObject day1 = days[0].toObject()["food_groups"].toObject();
+        QCOMPARE(day1.size(), 10);
+        QCOMPARE(day1["Bröd och spannmål"].toDouble(), 45.0);
+        QCOMPARE(day1["Mjölk och ost"].toDouble(), 200.0);
+        QCOMPARE(day1["Kött och chark"].toDouble(), 0.0);
+        QCOMPARE(day1["Frukt, bär och nötter"].toDouble(), 0.0);
+        QCOMPARE(day1["okänt"].toDouble(), 0.0);
+        const QJsonObject day2 = days[1].toObject()["food_groups"].toObject();
+        QCOMPARE(day2["Frukt, bär och nötter"].toDouble(), 125.0);
+        QCOMPARE(day2["Bröd och spannmål"].toDouble(), 0.0);
     }
 
     void textNamesTheNutrients() {

@@ -50,19 +50,29 @@ private:
     QTemporaryDir m_dir;
     QString m_vexa;
 
+    // The page groups of a plain-text report: each starts with its title (the report's
+    // header on the right) over a rule.
     QStringList groupTitles(const QString& txtPath) {
         QFile file(txtPath); // UTF-8
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        const QStringList lines =
-            QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        static const QRegularExpression rule(QStringLiteral("^-{20,}$"));
         QStringList titles;
-        for (const QString& line : lines) {
-            const QString title = line.section(QLatin1Char('\t'), 1);
-            if (titles.isEmpty() || titles.last() != title)
-                titles << title;
+        for (int i = 1; i < lines.size(); ++i) {
+            if (rule.match(lines.at(i)).hasMatch())
+                titles << lines.at(i - 1).section(QStringLiteral("  "), 0, 0).trimmed();
         }
         return titles;
+    }
+
+    // No two nutrient names of the heading run together ("EnergiProtein"); the names of
+    // the data folder's nvval.txt.
+    static bool namesRunTogether(const QString& text) {
+        static const QRegularExpression together(
+            QStringLiteral("(Energi|Protein|Fett|Kolhydr|C-vit|Kalcium|Järn|Fibrer)"
+                           "(Energi|Protein|Fett|Kolhydr|C-vit|Kalcium|Järn|Fibrer)"));
+        return together.match(text).hasMatch();
     }
 
 private Q_SLOTS:
@@ -73,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(TextCodec::writeLines(m_dir.filePath("kalle.txt"), {"Kalle äter bra."}));
     }
 
-    void textHasOneLineARecord() {
+    void textShowsThePages() {
         const QString out = m_dir.filePath("alla.txt");
         const CliRunner::Result r = report({m_vexa, "--what", "all", "--out", out});
         QCOMPARE(r.exitCode, 0);
@@ -82,9 +92,17 @@ private Q_SLOTS:
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        QVERIFY(text.contains(QRegularExpression("\\n\\* Periodsumma \\* {35}    377[^\\n]*"
-                                                 "\\tSammanställning\\n")));
+        QVERIFY(
+            text.contains(QRegularExpression("\\n\\* Periodsumma \\* {35}    377 +[^\\n]*\\n")));
         QVERIFY(text.contains("\n1.94 dl = 200 gram"));
+        // The bar rows as columns of figures under the headings of the page's scale line.
+        QVERIFY2(text.contains(QRegularExpression("\\n +%av rek\\. +Rek\\.\\n")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("\\nEnergi +377 kJ +\\d+% +\\d+ kJ\\n")),
+                 qPrintable(text));
+        // None of the program's own markup, no section titles after a tab.
+        for (const char* mark : {"!", "?", "&", "@", "\t"})
+            QVERIFY2(!text.contains(QLatin1String(mark)), mark);
+        QVERIFY(!namesRunTogether(text));
     }
 
     void periodOnly() {
@@ -126,18 +144,30 @@ private Q_SLOTS:
             QVERIFY(p.waitForFinished(30000));
             const QString text = QString::fromUtf8(p.readAllStandardOutput());
             QCOMPARE(text.count(QLatin1Char('\f')), groups);
-            QVERIFY(text.contains("Vecka 2 /"));
+            // The data folder names no owner: the title stands alone in the header.
+            QVERIFY(text.contains("Vecka 2"));
+            QVERIFY(!text.contains("Vecka 2 /"));
             QVERIFY(text.contains("Kalle äter bra."));
+            QVERIFY(!namesRunTogether(text));
         } else if (name.endsWith(".rtf")) {
             QVERIFY(bytes.startsWith("{\\rtf1"));
             QCOMPARE(bytes.count("\\page"), groups - 1);
+            QVERIFY(!namesRunTogether(QString::fromLatin1(bytes)));
         } else if (name.endsWith(".xlsx")) {
             QList<XlsxRow> rows;
             QString error;
             QVERIFY2(XlsxReader::read(out, &rows, &error), qPrintable(error));
-            QStringList lines;
-            QVERIFY(TextCodec::readLines(txt, &lines));
-            QCOMPARE(rows.size(), lines.size());
+            // One row a report line, its section title beside it.
+            QStringList titles;
+            QString cells;
+            for (const XlsxRow& row : std::as_const(rows)) {
+                const QString title = row.cells.value(1);
+                if (!title.isEmpty() && (titles.isEmpty() || titles.last() != title))
+                    titles << title;
+                cells += row.cells.value(0) + QLatin1Char('\n');
+            }
+            QCOMPARE(titles, groupTitles(txt));
+            QVERIFY(!namesRunTogether(cells));
         } else {
             QXmlStreamReader xml(bytes);
             int sections = 0;
@@ -147,6 +177,8 @@ private Q_SLOTS:
                     ++sections;
             QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
             QCOMPARE(sections, groups);
+            QVERIFY(bytes.contains("<div class=\"owner\">Vecka 2</div>"));
+            QVERIFY(!namesRunTogether(QString::fromUtf8(bytes)));
         }
     }
 

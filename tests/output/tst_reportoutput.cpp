@@ -1,4 +1,5 @@
 #include "core/catalogue/XlsxReader.h"
+#include "core/reports/ReportTextFile.h"
 #include "output/RecipeRenderer.h"
 #include "output/ReportExport.h"
 #include "output/ReportHtml.h"
@@ -15,7 +16,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QXmlStreamReader>
+
+#include <utility>
 
 using namespace vexamat;
 
@@ -46,6 +50,53 @@ Report smallReport() {
     return report;
 }
 
+QString hostileLine(const QString& text) {
+    return text.leftJustified(50) + QStringLiteral("    900   10.0");
+}
+
+// Texts a food name, a title or a note may hold that mean something of their own in HTML or
+// RTF, and letters beyond Latin-1.
+struct HostileText {
+    const char* name;
+    QString text;
+};
+
+QList<HostileText> hostileTexts() {
+    return {
+        {"open brace", QStringLiteral("Müsli {extra")},
+        {"close brace", QStringLiteral("Müsli} extra")},
+        {"RTF group", QStringLiteral("}{\\rtf1 {\\b fet}")},
+        {"backslash", QStringLiteral("Te\\kaffe")},
+        {"backslash before a control word", QStringLiteral("C:\\par\\line x")},
+        {"backslash last", QStringLiteral("Saft 1\\")},
+        {"RTF escape as text", QStringLiteral("Gr\\u246?t")},
+        {"HTML tags", QStringLiteral("<b>Fet</b> ost <script>x()</script>")},
+        {"ampersand", QStringLiteral("Korv & bröd &amp; R&D &#65;")},
+        {"quotes", QStringLiteral("\"Lyx\" glass 'extra'")},
+        {"Polish", QStringLiteral("Łosoś wędzony")},
+        {"Hungarian", QStringLiteral("Túró Rudi ő ű")},
+        {"check mark", QStringLiteral("Glutenfri ✓")},
+        {"emoji", QStringLiteral("Jordgubbar 🍓 och 😀")},
+    };
+}
+
+void addHostileRows() {
+    QTest::addColumn<QString>("text");
+    for (const HostileText& h : hostileTexts())
+        QTest::newRow(h.name) << h.text;
+}
+
+// The text as a food name in a line, as the page group's title, in the header and as the
+// note.
+Report hostileReport(const QString& text) {
+    Report report;
+    report.lines.append({hostileLine(text), text});
+    report.headerText = text + QStringLiteral(" / Dietistmottagningen");
+    report.showInfo = true;
+    report.infoLines = {text};
+    return report;
+}
+
 QString tool(const char* name) {
     return QStandardPaths::findExecutable(QString::fromLatin1(name));
 }
@@ -61,6 +112,63 @@ QString run(const QString& program, const QStringList& args) {
 
 class TstReportOutput : public QObject {
     Q_OBJECT
+    // Each hostile report's RTF as LibreOffice reads it, converted to text in one run.
+    bool m_rtfRead = false;
+    QHash<QString, QString> m_rtfAsText;
+    QString m_rtfProblem;
+    QString m_officeOutput;
+
+    void readRtfBackOnce() {
+        if (std::exchange(m_rtfRead, true))
+            return;
+        const QString soffice = tool("soffice");
+        if (soffice.isEmpty()) {
+            m_rtfProblem = QStringLiteral("soffice (libreoffice-writer-nogui, which "
+                                          "scripts/deps.sh installs) reads the RTF back");
+            return;
+        }
+        QTemporaryDir dir;
+        const QList<HostileText> texts = hostileTexts();
+        QStringList args{QStringLiteral("-env:UserInstallation=") +
+                             QUrl::fromLocalFile(dir.filePath(QStringLiteral("profil"))).toString(),
+                         QStringLiteral("--headless"),
+                         QStringLiteral("--convert-to"),
+                         QStringLiteral("txt:Text (encoded):UTF8"),
+                         QStringLiteral("--outdir"),
+                         dir.path()};
+        for (int i = 0; i < texts.size(); ++i) {
+            QFile file(dir.filePath(QStringLiteral("%1.rtf").arg(i)));
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(ReportRtf::toBytes(hostileReport(texts[i].text))) < 0) {
+                m_rtfProblem = file.fileName() + QStringLiteral(" could not be written");
+                return;
+            }
+            args << file.fileName();
+        }
+        QProcess office;
+        office.setProcessChannelMode(QProcess::MergedChannels);
+        office.start(soffice, args);
+        if (!office.waitForFinished(240000)) {
+            office.kill();
+            office.waitForFinished();
+            m_rtfProblem = QStringLiteral("soffice did not finish");
+            return;
+        }
+        m_officeOutput = QString::fromUtf8(office.readAll());
+        // A file LibreOffice cannot open gives no text, and its row says so.
+        for (int i = 0; i < texts.size(); ++i) {
+            QFile text(dir.filePath(QStringLiteral("%1.txt").arg(i)));
+            if (!text.open(QIODevice::ReadOnly))
+                continue;
+            QString read = QString::fromUtf8(text.readAll());
+            if (read.startsWith(QChar(0xFEFF)))
+                read.remove(0, 1);
+            m_rtfAsText.insert(QString::fromLatin1(texts[i].name), read);
+        }
+        if (m_rtfAsText.isEmpty())
+            m_rtfProblem = QStringLiteral("soffice converted nothing: ") + m_officeOutput;
+    }
+
 private Q_SLOTS:
     void pdfHoldsTheLinesOnePageAGroup_data() {
         QTest::addColumn<bool>("pies");
@@ -230,6 +338,53 @@ private Q_SLOTS:
         QVERIFY(rtf.trimmed().endsWith(ReportRtf::escaped(ReportRtf::kLastLine) + "\\par\n}"));
     }
 
+    // A parser shows each hostile text as it was given, wherever it stands.
+    void htmlShowsHostileTextsAsTheyAre_data() { addHostileRows(); }
+    void htmlShowsHostileTextsAsTheyAre() {
+        QFETCH(QString, text);
+        QXmlStreamReader xml(ReportHtml::toBytes(hostileReport(text)));
+        QStringList shown; // the title, the header, the lines, the note
+        while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+            if (xml.isStartElement() &&
+                (xml.name() == QLatin1String("h1") || xml.name() == QLatin1String("div") ||
+                 xml.name() == QLatin1String("pre")))
+                shown << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(shown, (QStringList{text, text + QStringLiteral(" / Dietistmottagningen"),
+                                     hostileLine(text) + QLatin1Char('\n'), text}));
+    }
+
+    // LibreOffice, opening the RTF, shows each hostile text as it was given.
+    void rtfShowsHostileTextsAsTheyAre_data() { addHostileRows(); }
+    void rtfShowsHostileTextsAsTheyAre() {
+        QFETCH(QString, text);
+        readRtfBackOnce();
+        QVERIFY2(m_rtfProblem.isEmpty(), qPrintable(m_rtfProblem));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY2(
+            m_rtfAsText.contains(tag),
+            qPrintable(QStringLiteral("LibreOffice could not open the file: ") + m_officeOutput));
+        QCOMPARE(
+            m_rtfAsText.value(tag).split('\n'),
+            (QStringList{text, text + QStringLiteral(" / Dietistmottagningen"), hostileLine(text),
+                         QString(), text, QString(), ReportRtf::kLastLine, QString()}));
+    }
+
+    // The plain text report, read as the UTF-8 it is, holds each hostile text as given.
+    void textFileShowsHostileTextsAsTheyAre_data() { addHostileRows(); }
+    void textFileShowsHostileTextsAsTheyAre() {
+        QFETCH(QString, text);
+        const Report report = hostileReport(text);
+        const QStringList lines =
+            QString::fromUtf8(ReportTextFile::toBytes(report)).split(QLatin1Char('\n'));
+        QVERIFY(lines.first().startsWith(text));
+        QVERIFY(lines.first().endsWith(report.headerText));
+        QVERIFY(lines.contains(hostileLine(text)));
+        QCOMPARE(lines.at(lines.size() - 2), text); // the note, then the last line's end
+        QVERIFY(lines.last().isEmpty());
+    }
+
     void unwritableFileIsNamed_data() {
         QTest::addColumn<int>("format");
         QTest::newRow("pdf") << int(ReportExport::Format::Pdf);
@@ -243,7 +398,8 @@ private Q_SLOTS:
         const QString path = dir.filePath("saknas/utskrift.fil");
         QString error;
         QVERIFY(!ReportExport::write(smallReport(), ReportExport::Format(format), path, &error));
-        QCOMPARE(error, QStringLiteral("Kan ej skriva filen ") + path);
+        QCOMPARE(error, QStringLiteral("Kan ej skriva filen ") + path +
+                            QStringLiteral("\nMappen finns inte."));
         QVERIFY(!QFile::exists(path));
     }
 

@@ -1,19 +1,20 @@
 #include "support/MainWindowFixture.h"
 
-#include "ui/app/TForm1.h"
+#include "ui/app/MainWindow.h"
 
 #include <QTest>
 
 namespace vexamat {
 
-MainWindowFixture::MainWindowFixture(TForm1::StartMode mode) : state(std::make_unique<AppState>()) {
+MainWindowFixture::MainWindowFixture(MainWindow::StartMode mode)
+    : state(std::make_unique<AppState>()) {
     state->DataDir = data.path();
     m_windows = std::make_unique<WindowSet>(*state, dialogs);
     m_result = m_windows->create(mode);
-    if (mode == TForm1::StartMode::WindowFirst && m_result != WindowSet::Result::Fatal) {
+    if (mode == MainWindow::StartMode::WindowFirst && m_result != WindowSet::Result::Fatal) {
         bool started = false;
         form()->whenStarted([&started](bool) { started = true; });
-        QTest::qWaitFor([&started] { return started; }, 10000);
+        (void)QTest::qWaitFor([&started] { return started; }, 10000);
     }
 }
 

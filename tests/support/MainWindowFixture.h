@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
+#include "ui/app/WindowRegistry.h"
 #include "ui/app/WindowSet.h"
 
 #include <memory>
@@ -15,12 +16,13 @@ class MainWindowFixture {
 public:
     // By default as the program starts: the window first, the foods read meanwhile; the
     // fixture waits until they are in.
-    explicit MainWindowFixture(TForm1::StartMode mode = TForm1::StartMode::WindowFirst);
+    explicit MainWindowFixture(MainWindow::StartMode mode = MainWindow::StartMode::WindowFirst);
     ~MainWindowFixture();
 
     WindowSet::Result startResult() const { return m_result; }
-    TForm1* form() const { return m_windows->mainWindow(); }
-    Windows& windows() { return m_windows->windows(); }
+    MainWindow* form() const { return m_windows->mainWindow(); }
+    // The other windows; asking for one makes it.
+    WindowRegistry& windows() { return m_windows->windows(); }
 
     TempDataFolder data;
     ScriptedDialogs dialogs;

@@ -2,6 +2,8 @@
 
 #include "core/analysis/ResultChartBuilder.h"
 
+#include <QtMath>
+
 #include <algorithm>
 
 namespace vexamat {
@@ -36,6 +38,23 @@ QList<ResultChartData::Slice> EnergyPie::slices(const EnergyShares& e) {
                                           ResultChartBuilder::kYellow};
     }
     return out;
+}
+
+QList<ResultChartData::Slice> EnergyPie::idealSlices(const EnergyShares& ideal) {
+    return {{QStringLiteral("Prot"), ideal.protein, ResultChartBuilder::kGreen},
+            {QStringLiteral("Fett"), ideal.fat, ResultChartBuilder::kRed},
+            {QStringLiteral("Kolh"), ideal.carbohydrate, ResultChartBuilder::kBlue}};
+}
+
+QStringList EnergyPie::sliceLabels(const QList<ResultChartData::Slice>& slices) {
+    float sum = 0;
+    for (const ResultChartData::Slice& s : slices)
+        sum += s.value;
+    QStringList labels;
+    for (const ResultChartData::Slice& s : slices)
+        labels << QStringLiteral("%1 %2 %").arg(s.label).arg(
+            sum > 0 ? qRound(s.value * 100.0f / sum) : 0);
+    return labels;
 }
 
 } // namespace vexamat

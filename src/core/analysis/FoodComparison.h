@@ -11,6 +11,11 @@ namespace vexamat {
 // the right only.
 class FoodComparison {
 public:
+    // The comparison window's choices, kept while it is closed.
+    bool showAllNutrients = false;    // all nutrients rather than the chosen ones
+    bool keepLeft = false;            // the left side keeps its food
+    bool closeOnOutsideClick = false; // a click in the main window closes the window
+
     // A lookup: the last food's shares become the previous ones whatever is found; a food
     // that was not found changes nothing else.
     void show(const FoodNutrientSheet& food, bool lockLeft);

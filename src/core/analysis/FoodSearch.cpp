@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -24,14 +25,46 @@ struct Query {
     bool twoWords = false;
 };
 
+// Whether the character that ends just before byte at of the UTF-8 name is a letter or a
+// digit, so that a text found at that place starts inside a word.
+bool insideWord(std::string_view name, std::size_t at) {
+    if (at == 0)
+        return false;
+    const auto byte = [&](std::size_t i) { return char32_t(static_cast<unsigned char>(name[i])); };
+    std::size_t from = at - 1;
+    if (byte(from) < 0x80)
+        return QChar::isLetterOrNumber(byte(from));
+    while (from > 0 && (byte(from) & 0xC0) == 0x80)
+        --from;
+    const char32_t lead = byte(from);
+    const std::size_t length = at - from;
+    char32_t c = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    for (std::size_t i = from + 1; i < at; ++i)
+        c = (c << 6) | (byte(i) & 0x3F);
+    return QChar::isLetterOrNumber(c);
+}
+
+// Whether the word is found somewhere in the name at the start of one of its words.
+bool startsAWord(std::string_view name, std::string_view word) {
+    if (word.empty())
+        return true;
+    for (std::size_t at = name.find(word); at != name.npos; at = name.find(word, at + 1)) {
+        if (!insideWord(name, at))
+            return true;
+    }
+    return false;
+}
+
 // The entries of one source that match, prefix matches first. One pass over the prepared
 // names finds every name that holds the text (or, for two words, the longer word); only those
-// are looked at again.
+// are looked at again. Among the names that contain the text, those where it starts a word
+// ("Ris kokt" for "ris kokt") come before those where it starts inside one ("Gris ... kokt"):
+// by how many of the words are found only inside a word, in name order within each.
 int searchSection(const FoodSection& foods, const Query& q, FoodList* list) {
     static constexpr std::string_view reserv = "RESERV";
     const FoodNameIndex& names = foods.names();
     std::vector<int> prefix;
-    std::vector<int> contained;
+    std::array<std::vector<int>, 3> contained; // by the words found only inside a word
     const std::string_view all(q.all);
     const std::string_view needle =
         !q.twoWords ? all : (q.first.size() >= q.second.size() ? q.first : q.second);
@@ -40,15 +73,20 @@ int searchSection(const FoodSection& foods, const Query& q, FoodList* list) {
         if (name.starts_with(all)) {
             if (name != reserv) // placeholders are left out of the prefix pass only
                 prefix.push_back(i);
-        } else if (!q.twoWords ||
-                   (name.find(q.first) != name.npos && name.find(q.second) != name.npos)) {
-            contained.push_back(i);
+        } else if (!q.twoWords) {
+            contained[startsAWord(name, all) ? 0 : 1].push_back(i);
+        } else if (name.find(q.first) != name.npos && name.find(q.second) != name.npos) {
+            const int inside = int(!startsAWord(name, q.first)) + int(!startsAWord(name, q.second));
+            contained[std::size_t(inside)].push_back(i);
         }
     });
-    const int hits = int(prefix.size() + contained.size());
+    int hits = int(prefix.size());
+    for (const std::vector<int>& rank : contained)
+        hits += int(rank.size());
     list->reserve(list->size() + hits + 2);
     list->addFoods(foods.shared(), prefix);
-    list->addFoods(foods.shared(), contained);
+    for (const std::vector<int>& rank : contained)
+        list->addFoods(foods.shared(), rank);
     return hits;
 }
 

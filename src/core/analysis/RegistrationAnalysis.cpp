@@ -1,15 +1,21 @@
 #include "core/analysis/RegistrationAnalysis.h"
 
 #include "core/AppState.h"
+#include "core/analysis/FoodGroupGrams.h"
 
 #include <QJsonArray>
+
+#include <cmath>
 
 namespace vexamat {
 
 namespace {
 
 // Single-precision values shown with the digits they hold, not float noise.
+// Not finite (a norm need of almost 0) as 0: JSON has no such number and shows null.
 double clean(float v) {
+    if (!std::isfinite(v))
+        return 0;
     return QString::number(double(v), 'g', 7).toDouble();
 }
 
@@ -43,7 +49,7 @@ QJsonObject shares(const EnergyShares& e) {
 }
 
 QString number(float v, int decimals) {
-    return QString::number(double(v), 'f', decimals);
+    return QString::number(std::isfinite(v) ? double(v) : 0.0, 'f', decimals);
 }
 
 QString nutrientLabel(const AppState& state, int no) {
@@ -105,10 +111,17 @@ QJsonObject RegistrationAnalysis::toJson(AppState& state) {
                             {QStringLiteral("missing"), perNutrient(r.PeriodMissing)},
                             {QStringLiteral("percent"), perNutrient(r.PeriodPercent)},
                             {QStringLiteral("energy_shares"), shares(r.PeriodEnergyShares)}});
+    // As the "Livsmedelsgrupper" window counts them: by the catalogue's agency groups.
+    const FoodGroupGrams::PerDay groupGrams =
+        FoodGroupGrams::RefreshFoodGroups(state.registration, &state.catalogue.MainFoods);
     QJsonArray days;
     for (int d = 0; d < Registration::kDays; ++d) {
         if (!dayHasFood(state, d))
             continue;
+        QJsonObject foodGroups;
+        for (int g = 1; g <= FoodGroupGrams::kGroups; ++g)
+            foodGroups.insert(FoodGroupGrams::groupName(g),
+                              clean(groupGrams[std::size_t(d)][std::size_t(g - 1)]));
         QJsonArray meals;
         for (int m = 0; m < Registration::kMeals; ++m) {
             if (!mealHasFood(state, d, m))
@@ -128,6 +141,7 @@ QJsonObject RegistrationAnalysis::toJson(AppState& state) {
             {QStringLiteral("missing"), perNutrient(r.DayMissing[d])},
             {QStringLiteral("percent"), perNutrient(r.DayPercent[d])},
             {QStringLiteral("energy_shares"), shares(r.DayEnergyShares[d])},
+            {QStringLiteral("food_groups"), foodGroups},
             {QStringLiteral("meals"), meals},
         });
     }

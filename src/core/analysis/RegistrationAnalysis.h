@@ -11,7 +11,8 @@ struct AppState;
 // period, each day with food and each meal with food, per NutrientNo 15..86.
 class RegistrationAnalysis {
 public:
-    // Runs the engine on the state and gives the results as one JSON object.
+    // Runs the engine on the state and gives the results as one JSON object; each day's
+    // grams per food group come from the catalogue's main foods, which the caller loads.
     static QJsonObject toJson(AppState& state);
     // The same results as readable Swedish text lines.
     static QStringList toText(AppState& state);

@@ -33,6 +33,19 @@ bool parseNumber(const QString& text, FieldType type, QVariant* value) {
     return ok;
 }
 
+// The older table is looked up after the main table, so a food it shares a code with could
+// never be reached, and a recipe browser would list it twice: the first shared code, or empty.
+QString codeOfBothTables(VexamatDatabase& db) {
+    QSqlQuery q(db.db());
+    if (!q.exec(QStringLiteral("SELECT o.\"Kod\" FROM %1 o JOIN %2 m ON m.\"Kod\" = o.\"Kod\" "
+                               "ORDER BY o.rowid LIMIT 1")
+                    .arg(TableSchema::quoted(TableSchema::Livtab2005),
+                         TableSchema::quoted(TableSchema::Livtab100))) ||
+        !q.next())
+        return {};
+    return q.value(0).toString();
+}
+
 } // namespace
 
 QStringList DefaultDataBuilder::textFiles() {
@@ -254,6 +267,12 @@ bool DefaultDataBuilder::build(const QString& sourceDir, const QString& outDir, 
                                    QFileInfo::exists(portionPath) ? portionPath : QString(), &names,
                                    nullptr, error))
                 return fail();
+        }
+        if (const QString shared = codeOfBothTables(db); !shared.isEmpty()) {
+            *error = QStringLiteral("%1.csv: koden %2 finns också i %3; ge den äldre tabellen "
+                                    "egna koder")
+                         .arg(TableSchema::Livtab2005, shared, TableSchema::Livtab100);
+            return fail();
         }
         db.close();
     }

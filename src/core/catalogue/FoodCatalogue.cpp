@@ -123,7 +123,7 @@ std::vector<FoodRecord> FoodCatalogue::readFoods(const Scan& scan, std::size_t e
         f.enhet = shared.text(r, 2, FoodRecord::kEnhetLength);
         f.portionsstorlek = shared.portion(r, 3);
         if (withGroup)
-            f.grupp1 = shared.text(r, 4, FoodRecord::kGruppLength);
+            f.grupp1 = shared.text(r, 4, FoodRecord::kWholeText);
         // The whole name orders, as the table's name order does, also past the cut.
         weights.clear();
         SwedishText::appendSortKey(weights, name);
@@ -266,7 +266,7 @@ void FoodCatalogue::setBrandList() {
     QStringList brands;
     brands.reserve(qsizetype(DabasFoods.size()));
     for (const FoodRecord& f : DabasFoods)
-        brands << f.grupp1;
+        brands << f.grupp1.left(FoodRecord::kBrandLength);
     brandList = sortedList(brandList, brands, 0);
     DabasLoaded = true;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <limits>
+
 namespace vexamat {
 
 // The summary of one food that the search and the filters work on.
@@ -10,7 +12,10 @@ struct FoodRecord {
     static constexpr int kLivsmedelLength = 80;
     static constexpr int kEnhetLength = 16;
     static constexpr int kPortionLength = 8;
-    static constexpr int kGruppLength = 30;
+    // A DABAS brand is cut as the brand list shows it; a food group is kept whole, since a
+    // food is counted in its group by the group's full name.
+    static constexpr int kBrandLength = 30;
+    static constexpr int kWholeText = std::numeric_limits<int>::max();
 
     QString kod;
     QString livsmedel;

@@ -10,8 +10,10 @@ namespace {
 
 constexpr int kHeadLines = 3;
 
+// Age, weight, minutes and factor: amounts, which the window refuses below 0 when typed.
 bool isNumber(const QString& text) {
-    return NumberText::parse(text).kind == NumberText::Kind::Number;
+    const NumberText::Parsed parsed = NumberText::parse(text);
+    return parsed.kind == NumberText::Kind::Number && parsed.value >= 0;
 }
 
 QString damaged(const QString& path, int line, const QString& what) {
@@ -49,9 +51,9 @@ bool ActivityFile::read(const QString& path, ActivityInputs* inputs, QString* er
     read.age = lines[0];
     read.weight = lines[1];
     if (!isNumber(read.age))
-        return fail(damaged(path, 1, QStringLiteral("(ålder) är inte ett tal")));
+        return fail(damaged(path, 1, QStringLiteral("(ålder) är inte ett tal, 0 eller mer")));
     if (!isNumber(read.weight))
-        return fail(damaged(path, 2, QStringLiteral("(vikt) är inte ett tal")));
+        return fail(damaged(path, 2, QStringLiteral("(vikt) är inte ett tal, 0 eller mer")));
     if (lines[2] != QLatin1String("0") && lines[2] != QLatin1String("1"))
         return fail(damaged(path, 3, QStringLiteral("(kön) är varken 0 eller 1")));
     read.sex = lines[2].toInt();
@@ -61,10 +63,11 @@ bool ActivityFile::read(const QString& path, ActivityInputs* inputs, QString* er
         ActivityRow row{lines.value(first), lines.value(first + 1), lines.value(first + 2)};
         if (!row.name.isEmpty()) {
             if (!isNumber(row.minutes))
-                return fail(damaged(path, first + 2, QStringLiteral("(minuter) är inte ett tal")));
+                return fail(damaged(path, first + 2,
+                                    QStringLiteral("(minuter) är inte ett tal, 0 eller mer")));
             if (!isNumber(row.factor))
-                return fail(
-                    damaged(path, first + 3, QStringLiteral("(BMR-faktor) är inte ett tal")));
+                return fail(damaged(path, first + 3,
+                                    QStringLiteral("(BMR-faktor) är inte ett tal, 0 eller mer")));
         }
         read.rows << row;
     }

@@ -18,6 +18,7 @@ FoodLookup::Food foodFromRecord(const TableRecord& r, FoodLookup::Source source)
     f.enhet = r.text(QStringLiteral("Enhet")).left(16);
     f.portionsstorlek = float(r.numberOr(r.position(QStringLiteral("Portionsstorlek")), 0));
     f.kgpris = TextToReal(r.text(QStringLiteral("kgpris")));
+    f.avfall = TextToReal(r.text(QStringLiteral("Avfall _%_")));
     for (int i = 0; i < 4; ++i) {
         f.altEnhet[i] = r.text(QStringLiteral("enhet%1").arg(i + 1)).left(16);
         f.altPort[i] = float(r.numberOr(r.position(QStringLiteral("port%1").arg(i + 1)), 0));

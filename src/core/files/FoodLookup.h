@@ -28,10 +28,12 @@ public:
         std::array<QString, 4> altEnhet;
         std::array<float, 4> altPort{};
         float kgpris = 0;
+        float avfall = 0;        // waste in %
         NutrientValues naring{}; // -1 where the table has no value
         std::array<bool, kNutrientCount> missing{};
 
-        // The national tables give the alternative units and let the file's unit stand.
+        // The national tables give the alternative units and the waste, and let the file's
+        // unit stand.
         bool isNationalTable() const {
             return source == Source::Livtab100 || source == Source::Livtab2005;
         }

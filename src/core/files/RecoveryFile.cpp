@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/files/FoodLookup.h"
 #include "core/files/NormFile.h"
+#include "core/files/SafeFileWriter.h"
 #include "core/norms/NormActivation.h"
 #include "core/registration/MealPickLists.h"
 #include "core/registration/RegistrationSession.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vexamat {
 
@@ -90,13 +90,7 @@ bool RecoveryFile::decode(const QByteArray& bytes, Contents* contents) {
 }
 
 bool RecoveryFile::write(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeFileWriter::write(path, bytes, error);
 }
 
 RecoveryFile::ReadResult RecoveryFile::read(const QString& path) {

@@ -1,6 +1,7 @@
 #include "core/files/RegistrationDocument.h"
 
 #include "core/AppState.h"
+#include "core/files/FileSet.h"
 #include "core/files/FoodLookup.h"
 #include "core/files/NormFile.h"
 #include "core/norms/NormActivation.h"
@@ -25,6 +26,8 @@ const QString kKgNormKind = QStringLiteral("kgkroppsviktnorm");
 constexpr int kClockColumn = 4;
 
 QString withReason(const QString& message, const QString& error) {
+    if (message.isEmpty())
+        return error;
     return error.isEmpty() ? message : message + QLatin1Char('\n') + error;
 }
 
@@ -70,40 +73,76 @@ QString RegistrationDocument::vexaPath(const QString& chosen) {
     return chosen + kVexa;
 }
 
+QStringList RegistrationDocument::setMembers(const QString& vexaPath) {
+    QStringList members{vexaPath, RegistrationFile::withExtension(vexaPath, kTxt),
+                        RegistrationFile::withExtension(vexaPath, kNorm)};
+    for (const SideFileKind& kind : sideFileKinds())
+        members << RegistrationFile::withExtension(vexaPath, kind.extension);
+    return members;
+}
+
+QString RegistrationDocument::finishInterruptedSave(const QString& path) {
+    const QString vexa = RegistrationFile::withExtension(path, kVexa);
+    return FileSet::finishInterrupted(vexa, setMembers(vexa)).message;
+}
+
 RegistrationDocument::SaveResult RegistrationDocument::save(const QString& chosen,
                                                             const QStringList& noteLines) {
     SaveResult result;
     result.path = vexaPath(chosen);
     const QString& path = result.path;
+    // A save that an earlier run left half done is finished first, so that its files are
+    // not taken for this one's.
+    FileSet::finishInterrupted(path, setMembers(path));
 
-    // An empty note leaves an older note file of the same name as it is.
+    // Every file is written aside first; only when all are there does the set replace the
+    // old one, in one step.
+    FileSet set(path);
+    const auto failed = [&](const QString& what, const QString& error) {
+        set.discard();
+        result.messages << RegistrationFile::kSaveFailed + QLatin1Char('\n') +
+                               withReason(what, error) + QLatin1Char('\n') + kOldFileKept;
+        return result;
+    };
     QString error;
-    if (!noteLines.isEmpty() &&
-        !TextCodec::writeLines(RegistrationFile::withExtension(path, kTxt), noteLines, &error))
-        result.messages << kNoteSaveFailed;
+    if (!RegistrationFile::write(FileSet::asidePath(path), m_state, m_dateText(), &error))
+        return failed(QString(), error);
+    set.replace(path);
 
-    error.clear();
-    if (RegistrationFile::write(path, m_state, m_dateText(), &error)) {
-        result.saved = true;
-        m_state.RegistrationTitle = path;
-        RegistrationSession(m_state).markSaved();
-    } else {
-        result.messages << RegistrationFile::kSaveFailed + QLatin1Char('\n') + error +
-                               QLatin1Char('\n') + kOldFileKept;
+    const QString notePath = RegistrationFile::withExtension(path, kTxt);
+    if (!noteLines.isEmpty()) {
+        if (!TextCodec::writeLines(FileSet::asidePath(notePath), noteLines, &error))
+            return failed(kNoteSaveFailed, error);
+        set.replace(notePath);
+    } else if (QFileInfo(notePath).isFile()) {
+        // The note of an earlier save would otherwise be opened with this registration.
+        set.remove(notePath);
     }
 
-    // The norm and its side file are written even when the registration was not.
-    if (!NormFile::write(RegistrationFile::withExtension(path, kNorm), m_state.norm))
-        result.messages << NormFile::kSaveFailed;
+    const QString normPath = RegistrationFile::withExtension(path, kNorm);
+    if (!NormFile::write(FileSet::asidePath(normPath), m_state.norm, &error))
+        return failed(NormFile::kSaveFailed, error);
+    set.replace(normPath);
 
     const QString extension = sideFileExtension(m_state.norm.NormKind);
     const auto handler = m_handlers.find(m_state.norm.NormKind);
     if (!extension.isEmpty() && handler != m_handlers.end() && handler->second.write) {
         const QString sidePath = RegistrationFile::withExtension(path, extension);
-        error.clear();
-        if (!handler->second.write(sidePath, &error))
-            result.messages << withReason(QStringLiteral("Kan ej spara %1").arg(sidePath), error);
+        if (!handler->second.write(FileSet::asidePath(sidePath), &error))
+            return failed(QStringLiteral("Kan ej spara %1").arg(sidePath), error);
+        set.replace(sidePath);
     }
+
+    if (!set.commit(&error)) {
+        if (!set.journalWritten())
+            return failed(QString(), error);
+        result.messages << RegistrationFile::kSaveFailed + QLatin1Char('\n') + error +
+                               QLatin1Char('\n') + kFinishedAtOpening;
+        return result;
+    }
+    result.saved = true;
+    m_state.RegistrationTitle = path;
+    RegistrationSession(m_state).markSaved();
     return result;
 }
 
@@ -127,6 +166,8 @@ RegistrationDocument::OpenResult RegistrationDocument::open(const QString& path)
     OpenResult result;
     result.path = path;
     QStringList sideMessages;
+    // Before any file of the set is read: a save killed half way is finished or cleared.
+    const QString interrupted = finishInterruptedSave(path);
 
     result.noteRead =
         TextCodec::readLines(RegistrationFile::withExtension(path, kTxt), &result.noteLines);
@@ -175,17 +216,21 @@ RegistrationDocument::OpenResult RegistrationDocument::open(const QString& path)
     }
     if (result.file.overflowed())
         result.messages << RegistrationFile::overflowMessage(result.file);
+    if (!result.file.boundedAmounts.isEmpty())
+        result.messages << RegistrationFile::boundedAmountsMessage(result.file);
     result.messages << sideMessages;
+    if (!interrupted.isEmpty())
+        result.messages << interrupted;
     return result;
 }
 
 RegistrationDocument::RemoveResult RegistrationDocument::remove(const QString& path) {
     RemoveResult result;
-    QStringList paths{path, RegistrationFile::withExtension(path, kVexa),
-                      RegistrationFile::withExtension(path, kTxt),
-                      RegistrationFile::withExtension(path, kNorm)};
-    for (const SideFileKind& kind : sideFileKinds())
-        paths << RegistrationFile::withExtension(path, kind.extension);
+    const QString vexa = RegistrationFile::withExtension(path, kVexa);
+    QStringList paths{path};
+    for (const QString& member : setMembers(vexa))
+        paths << member << FileSet::asidePath(member);
+    paths << FileSet::journalPath(vexa);
     paths.removeDuplicates();
     for (const QString& file : std::as_const(paths)) {
         if (!QFileInfo(file).isFile())

@@ -60,6 +60,8 @@ public:
     static inline const QString kNoteSaveFailed = QStringLiteral("Kan ej spara anteckningen");
     static inline const QString kOldFileKept =
         QStringLiteral("En tidigare sparad fil med samma namn är orörd.");
+    static inline const QString kFinishedAtOpening =
+        QStringLiteral("Sparningen görs klar nästa gång registreringen öppnas.");
     static constexpr int kShownMissingFoods = 20;
 
     // The state is not owned and must outlive the document.
@@ -75,14 +77,22 @@ public:
     // The name chosen in the save dialog with ".vexa" added when it does not end so.
     static QString vexaPath(const QString& chosen);
 
-    // Writes the registration (atomically: a failed save leaves an older file whole), the
-    // note when it has lines, the norm and the active norm kind's side file. On success
-    // the registration title is the path and nothing is left to save.
+    // Writes the registration, the note (an empty note removes an older note file), the
+    // norm and the active norm kind's side file as one set (FileSet): a failed or killed
+    // save leaves the earlier set whole, never part of one and part of the other. On
+    // success the registration title is the path and nothing is left to save.
     SaveResult save(const QString& path, const QStringList& noteLines);
     // Reads the note, the norm and its side file, then the registration, as one undoable
     // step after which nothing is to be saved. Empties the registration first: the caller
-    // has already asked whether to save it.
+    // has already asked whether to save it. A save that was killed half way is finished or
+    // cleared first, and the last message says what was found.
     OpenResult open(const QString& path);
+    // Finishes or clears a save of the registration at path that a killed program left
+    // half done; what was found, in Swedish, or empty when there was nothing. Readers
+    // that open the files themselves (the command-line tool) call this first.
+    static QString finishInterruptedSave(const QString& path);
+    // The files a registration's set may have: the ".vexa", note, norm and side files.
+    static QStringList setMembers(const QString& vexaPath);
     // Deletes the registration and every file beside it that belongs to it.
     RemoveResult remove(const QString& path);
 

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/files/FoodLookup.h"
+#include "core/registration/AmountBounds.h"
 #include "core/registration/Conversions.h"
 #include "core/text/TextCodec.h"
 
@@ -9,6 +10,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+
+#include <charconv>
+#include <cmath>
 
 namespace vexamat {
 
@@ -27,9 +31,27 @@ constexpr int kOldRows = 30;
 constexpr int kKodLength = 22;
 constexpr int kTimeLength = 5;
 
+// The shortest decimal text that reads back as the same single-precision value: 27.25 g and
+// a unit of 12.5 g survive a save and an opening. Never an exponent, which older readers
+// of the file may not take; not finite (never stored) as 0.
+QString exactNumber(float value, bool withDecimal) {
+    if (!std::isfinite(value))
+        value = 0;
+    char buffer[64];
+    const std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    QString text = QString::fromLatin1(buffer, r.ec == std::errc() ? r.ptr - buffer : 0);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    // Whole grams keep the look of the files before: "150.0".
+    if (withDecimal && !text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
+    return text;
+}
+
 QString valueLine(const MealRow& row) {
-    QString line = QString::number(double(row.gram), 'f', 1) + QLatin1Char('/') +
-                   QString::number(double(row.enhetsvikt), 'f', 0) + QLatin1Char('@') + row.enhet;
+    QString line = exactNumber(row.gram, true) + QLatin1Char('/') +
+                   exactNumber(row.enhetsvikt, false) + QLatin1Char('@') + row.enhet;
     if (!row.klockan.isEmpty())
         line += QLatin1Char('&') + row.klockan;
     return line;
@@ -122,33 +144,54 @@ template <std::size_t N> bool readSetting(const QString& line, std::array<QStrin
     return true;
 }
 
-void fillFoodRow(MealRow& row, const FoodLookup::Food& food, const ValueLine& v) {
+// "dag=1 maltid=2 rad=3: " in front of what was wrong with an amount of that row.
+struct RowPlace {
+    int day;
+    int meal;
+    int row;
+    RegistrationFile::ReadResult& result;
+
+    float take(const AmountBounds::Checked& checked) const {
+        if (!checked.problem.isEmpty())
+            result.boundedAmounts << QStringLiteral("dag=%1 maltid=%2 rad=%3: %4.")
+                                         .arg(day + 1)
+                                         .arg(meal + 1)
+                                         .arg(row)
+                                         .arg(checked.problem);
+        return checked.value;
+    }
+};
+
+void fillFoodRow(MealRow& row, const FoodLookup::Food& food, const ValueLine& v,
+                 const RowPlace& place) {
     row = MealRow();
     row.kod = food.kod.left(kKodLength);
     row.livsmedel = food.livsmedel;
     if (food.isNationalTable()) {
         row.enhet = v.unit.isEmpty() ? food.enhet : v.unit.left(16);
-        row.enhetsvikt = v.unitWeight.isEmpty() ? food.portionsstorlek : TextToReal(v.unitWeight);
+        row.enhetsvikt = place.take(AmountBounds::unitWeight(v.unitWeight, food.portionsstorlek));
         row.altEnhet = food.altEnhet;
         row.altPort = food.altPort;
+        // Not in the file, but shown in the row's unit list as it was before saving.
+        row.avfall = food.avfall;
     } else {
         row.enhet = food.enhet;
         row.enhetsvikt = food.portionsstorlek;
     }
-    row.gram = TextToReal(v.grams);
+    row.gram = place.take(AmountBounds::grams(v.grams));
     row.klockan = v.time.left(kTimeLength);
     row.tidslot = v.timeSlot;
     row.kgpris = food.kgpris;
     row.naring = food.naring;
 }
 
-void fillUnknownRow(MealRow& row, const QString& code, const ValueLine& v) {
+void fillUnknownRow(MealRow& row, const QString& code, const ValueLine& v, const RowPlace& place) {
     row = MealRow();
     row.kod = code.left(kKodLength);
     row.livsmedel = QStringLiteral("Okänt livsmedel nr ") + code;
     row.enhet = v.unit.left(16);
-    row.enhetsvikt = TextToReal(v.unitWeight);
-    row.gram = TextToReal(v.grams);
+    row.enhetsvikt = place.take(AmountBounds::unitWeight(v.unitWeight, 0));
+    row.gram = place.take(AmountBounds::grams(v.grams));
     row.klockan = v.time.left(kTimeLength);
     row.tidslot = v.timeSlot;
     row.naring.fill(-1.0f); // no value is known: every nutrient counts as missing
@@ -197,7 +240,7 @@ RegistrationFile::ReadResult readOldLayout(const QStringList& lines, AppState& s
                 row.livsmedel = food->livsmedel;
                 row.enhet = food->enhet;
                 row.enhetsvikt = food->portionsstorlek;
-                row.gram = TextToReal(grams);
+                row.gram = RowPlace{d, m, s + 1, result}.take(AmountBounds::grams(grams));
                 row.kgpris = food->kgpris;
                 for (int n = 0; n < kNutrientCount; ++n)
                     row.naring[n] = food->missing[n] ? 0.0f : food->naring[n];
@@ -356,11 +399,11 @@ RegistrationFile::ReadResult RegistrationFile::readFileLines(const QStringList& 
         if (code.contains(QLatin1Char(':'))) {
             fillClockRow(row, code, value);
         } else if (const FoodLookup::Food* food = lookup.find(code)) {
-            fillFoodRow(row, *food, value);
+            fillFoodRow(row, *food, value, RowPlace{day, meal, target, result});
         } else {
             // Kept as read, so that saving again does not delete it: the tables may be
             // damaged or replaced, and the food can come back.
-            fillUnknownRow(row, code, value);
+            fillUnknownRow(row, code, value, RowPlace{day, meal, target, result});
             result.missingFoods << QStringLiteral("dag=%1 maltid=%2 rad=%3 Livsmedel med nr %4 "
                                                   "finns ej.")
                                        .arg(day + 1)
@@ -386,6 +429,18 @@ QString RegistrationFile::overflowMessage(const ReadResult& result) {
     return QStringLiteral("Registreringen innehåller mer än programmet rymmer (99 rader per "
                           "måltid, 21 dagar, 20 värden per dag). Detta lästes inte in: %1.")
         .arg(parts.join(QStringLiteral(" och ")));
+}
+
+QString RegistrationFile::boundedAmountsMessage(const ReadResult& result) {
+    if (result.boundedAmounts.isEmpty())
+        return {};
+    constexpr int kShown = 20;
+    QStringList lines{QStringLiteral("Några mängder i filen är orimliga (negativa, mer än 10 kg "
+                                     "på en rad eller inga tal) och har ändrats:")};
+    lines << result.boundedAmounts.mid(0, kShown);
+    if (result.boundedAmounts.size() > kShown)
+        lines << QStringLiteral("... och %1 till.").arg(result.boundedAmounts.size() - kShown);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace vexamat

@@ -25,6 +25,8 @@ public:
         int droppedRows = 0;      // foods beyond the 99 rows or 189 meals
         int droppedReadings = 0;  // readings beyond 20 a day or outside days 0..20
         QString databaseProblem;  // the food tables could not be read: Failed, with this
+        // Amounts held to the meal grid's bounds, one "dag=... maltid=... rad=...: why." each.
+        QStringList boundedAmounts;
         bool overflowed() const { return droppedRows > 0 || droppedReadings > 0; }
     };
 
@@ -47,6 +49,8 @@ public:
 
     // The one message that tells what did not fit; empty when everything fitted.
     static QString overflowMessage(const ReadResult& result);
+    // The one message that lists the amounts that were changed; empty when none was.
+    static QString boundedAmountsMessage(const ReadResult& result);
     // "Kan ej öppna registrering: PATH", with the database's problem when that was the cause.
     static QString failureText(const ReadResult& result, const QString& path);
     // The name with its extension replaced (or added): "kalle.txt" + ".vexa" -> "kalle.vexa".

@@ -58,7 +58,10 @@ bool SideFileLines::number(int line, QString& value) {
     if (!present(line))
         return false;
     const QString& text = m_lines.at(line);
-    if (NumberText::parsePlain(text).kind == NumberText::Kind::Invalid)
+    // Every number box of a norm window holds an amount (age, weight, energy, a need): a
+    // negative one is no more taken from a file than typed.
+    const NumberText::Parsed parsed = NumberText::parsePlain(text);
+    if (parsed.kind == NumberText::Kind::Invalid || parsed.value < 0)
         return fail(line);
     value = text;
     return true;

@@ -24,7 +24,7 @@ public:
     // Each takes line `line` (from 0) into value and gives true, or sets the reason and
     // gives false leaving value unchanged.
     bool sex(int line, int& value);              // "Man" is a man, any other text a woman
-    bool number(int line, QString& value);       // empty or a number, kept as written
+    bool number(int line, QString& value);       // empty or a number 0 or more, as written
     bool index(int line, int count, int& value); // an integer 0..count-1
     bool text(int line, QString& value);         // any text
     int size() const { return int(m_lines.size()); }

@@ -1,10 +1,10 @@
 #include "core/mail/MailSettings.h"
 
+#include "core/files/SafeFileWriter.h"
 #include "core/text/TextCodec.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace vexamat {
 
@@ -98,16 +98,11 @@ bool MailSettings::write(const QString& dataDir, QString* error) const {
             lines << QStringLiteral("contact=") + line;
     }
     const QString path = QDir(dataDir).filePath(kFileName);
-    QSaveFile file(path);
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     // The password must never be readable by others, not even for a moment.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnly) ||
-        file.write(TextCodec::joinLines(lines)) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
+    if (!SafeFileWriter::write(path, TextCodec::joinLines(lines), error,
+                               SafeFileWriter::Access::OwnerOnly))
         return false;
-    }
-    return QFile::setPermissions(path, ownerOnly);
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace vexamat

@@ -1,5 +1,7 @@
 #include "core/recipes/ReceptFile.h"
 
+#include "core/registration/AmountBounds.h"
+#include "core/registration/MealEditor.h"
 #include "core/text/TextCodec.h"
 
 #include <QFile>
@@ -103,8 +105,13 @@ bool ReceptFile::decodeRecord(const QByteArray& record, MealRow* row, QString* p
         if (!in.number(f, &r.naring[std::size_t(i)], problem))
             return false;
     }
-    if (r.gram < 0) {
-        *problem = QStringLiteral("fältet gram är negativt");
+    // Held to what the meal grid takes when the amount is typed.
+    if (const QString gram = AmountBounds::gramProblem(r.gram); !gram.isEmpty()) {
+        *problem = gram;
+        return false;
+    }
+    if (r.enhetsvikt < 0 || r.enhetsvikt > MealEditor::kMaxRowGrams) {
+        *problem = QStringLiteral("fältet enhetsvikt är orimligt");
         return false;
     }
     *row = r;

@@ -1,6 +1,5 @@
 #include "core/recipes/RecipeContents.h"
 
-#include "core/catalogue/FoodTable.h"
 #include "core/recipes/Kodgram.h"
 #include "core/registration/Conversions.h"
 
@@ -8,22 +7,22 @@
 
 namespace vexamat {
 
-QStringList RecipeContents::ingredientLines(const QString& kodgram, const Tables& tables) {
+QStringList RecipeContents::ingredientLines(const QString& kodgram,
+                                            const RecipeFetch::Tables& tables) {
     QStringList lines;
     for (const KodgramEntry& e : Kodgram::parse(kodgram)) {
+        if (e.code.contains(QLatin1Char(':')))
+            continue; // a clock-time row is no ingredient
         // An entry of grams only (no unit part) shows its amount as stored.
         const QString grams =
             e.unitWeight.isEmpty() && e.unitName.isEmpty()
                 ? e.grams
                 : QStringLiteral("%1").arg(
                       QString::number(std::round(double(TextToReal(e.grams))), 'f', 0), 7);
-        for (const FoodTable* t :
-             {&tables.livtab100, &tables.dabas, &tables.egna, &tables.livtab2005}) {
-            if (!t->isOpen())
-                continue;
-            if (const std::optional<TableRecord> rec = t->findByCode(e.code))
-                lines << grams + QStringLiteral("g    ") + rec->text(QStringLiteral("Livsmedel"));
-        }
+        if (const std::optional<FoodRowBuilder::Found> found =
+                RecipeFetch::findFood(tables, e.code))
+            lines << grams + QStringLiteral("g    ") +
+                         found->record.text(QStringLiteral("Livsmedel"));
     }
     return lines;
 }

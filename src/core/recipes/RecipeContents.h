@@ -1,24 +1,18 @@
 #pragma once
 
+#include "core/recipes/RecipeFetch.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace vexamat {
 
-class FoodTable;
-
 // The ingredient lines a recipe browser shows: the grams right-aligned in 7 characters,
-// "g", four blanks and the food's name, one line for every table that has the food.
+// "g", four blanks and the food's name, one line for each ingredient a table has, named
+// from the table that fetching the recipe takes it from.
 class RecipeContents {
 public:
-    struct Tables {
-        const FoodTable& livtab100;
-        const FoodTable& dabas;
-        const FoodTable& egna;
-        const FoodTable& livtab2005;
-    };
-
-    static QStringList ingredientLines(const QString& kodgram, const Tables& tables);
+    static QStringList ingredientLines(const QString& kodgram, const RecipeFetch::Tables& tables);
 };
 
 } // namespace vexamat

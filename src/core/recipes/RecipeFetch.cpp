@@ -22,23 +22,6 @@ QList<int> freeRows(const Registration::Meal& meal) {
     return rows;
 }
 
-std::optional<FoodRowBuilder::Found> findFood(const RecipeFetch::Tables& t, const QString& code) {
-    using Source = FoodRowBuilder::Source;
-    // livtab2005 rows are filled like the other non-main tables: no alternative units.
-    const std::pair<const FoodTable*, Source> order[] = {
-        {&t.livtab100, Source::Livtab100}, {&t.fabrikant, Source::Fabrikant},
-        {&t.egna, Source::Egna},           {&t.dabas, Source::Dabas},
-        {&t.livtab2005, Source::Egna},
-    };
-    for (const auto& [table, source] : order) {
-        if (!table->isOpen())
-            continue;
-        if (std::optional<TableRecord> record = table->findByCode(code))
-            return FoodRowBuilder::Found{source, std::move(*record)};
-    }
-    return std::nullopt;
-}
-
 template <typename Item, typename Fill>
 RecipeFetch::Result fillFree(Registration::Meal& meal, const QList<Item>& items, Fill&& fill) {
     RecipeFetch::Result result;
@@ -62,6 +45,24 @@ RecipeFetch::Result fillFree(Registration::Meal& meal, const QList<Item>& items,
 }
 
 } // namespace
+
+std::optional<FoodRowBuilder::Found> RecipeFetch::findFood(const Tables& tables,
+                                                           const QString& code) {
+    using Source = FoodRowBuilder::Source;
+    // livtab2005 rows are filled like the other non-main tables: no alternative units.
+    const std::pair<const FoodTable*, Source> order[] = {
+        {&tables.livtab100, Source::Livtab100}, {&tables.fabrikant, Source::Fabrikant},
+        {&tables.egna, Source::Egna},           {&tables.dabas, Source::Dabas},
+        {&tables.livtab2005, Source::Egna},
+    };
+    for (const auto& [table, source] : order) {
+        if (!table->isOpen())
+            continue;
+        if (std::optional<TableRecord> record = table->findByCode(code))
+            return FoodRowBuilder::Found{source, std::move(*record)};
+    }
+    return std::nullopt;
+}
 
 QStringList RecipeFetch::Result::messages() const {
     QStringList out;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/recipes/Kodgram.h"
+#include "core/registration/FoodRowBuilder.h"
 #include "core/registration/Registration.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace vexamat {
 
@@ -32,6 +35,11 @@ public:
         // What to tell the user, in order; empty when everything was fetched.
         QStringList messages() const;
     };
+
+    // The food of a recipe's code: the first of livtab100, fabrikant, egna, dabas and
+    // livtab2005 that has it, so that a code both the main and the older table hold names
+    // one food only. livtab2005 foods are filled like those of the other non-main tables.
+    static std::optional<FoodRowBuilder::Found> findFood(const Tables& tables, const QString& code);
 
     // Each entry becomes a row with the food's values looked up in livtab100, fabrikant,
     // egna, dabas and livtab2005 (the first that has the code), the grams of the entry,

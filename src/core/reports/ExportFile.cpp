@@ -1,21 +1,28 @@
 #include "core/reports/ExportFile.h"
 
+#include "core/files/SafeFileWriter.h"
 #include "core/text/TextCodec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace vexamat {
 
-ExportFile::Status ExportFile::write(const QString& path, Mode mode, const QStringList& lines) {
+ExportFile::Status ExportFile::write(const QString& path, Mode mode, const QStringList& lines,
+                                     QString* reason) {
     QByteArray content;
     if (mode == Mode::Append && QFile::exists(path)) {
         QFile old(path);
-        if (!old.open(QIODevice::ReadOnly))
+        if (!old.open(QIODevice::ReadOnly)) {
+            if (reason)
+                *reason = QStringLiteral("Filen går inte att läsa.");
             return Status::OpenFailed;
+        }
         content = old.readAll();
-        if (old.error() != QFileDevice::NoError)
+        if (old.error() != QFileDevice::NoError) {
+            if (reason)
+                *reason = QStringLiteral("Filen går inte att läsa.");
             return Status::OpenFailed;
+        }
         // A file that ends in the middle of a line gets its line end, so the first added
         // line does not run on from it.
         if (!content.isEmpty() && !content.endsWith('\n'))
@@ -23,24 +30,30 @@ ExportFile::Status ExportFile::write(const QString& path, Mode mode, const QStri
     }
     content += TextCodec::joinLines(lines);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::OpenFailed;
-    if (file.write(content) != content.size() || !file.commit())
-        return Status::WriteFailed;
-    return Status::Written;
+    // The whole file is written anew, also when adding: a full disk leaves the old one whole.
+    const SafeFileWriter::Outcome outcome = SafeFileWriter::save(path, content);
+    if (outcome.written)
+        return Status::Written;
+    if (reason)
+        *reason = outcome.reason;
+    return outcome.opened ? Status::WriteFailed : Status::OpenFailed;
 }
 
-QString ExportFile::failureMessage(Status status, const QString& path) {
+QString ExportFile::failureMessage(Status status, const QString& path, const QString& reason) {
+    QString text;
     switch (status) {
     case Status::Written:
-        break;
+        return {};
     case Status::OpenFailed:
-        return QStringLiteral("Kan inte öppna filen:  ") + path;
+        text = QStringLiteral("Kan inte öppna filen:  ") + path;
+        break;
     case Status::WriteFailed:
-        return QStringLiteral("Kan inte skriva till filen:  ") + path;
+        text = QStringLiteral("Kan inte skriva till filen:  ") + path;
+        break;
     }
-    return {};
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    return text;
 }
 
 } // namespace vexamat

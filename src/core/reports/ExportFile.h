@@ -22,10 +22,11 @@ public:
         QStringLiteral("Du måste välja om det ska vara ny fil eller tillägg till befintlig");
 
     // New replaces an existing file; Append puts the lines after the old content and
-    // creates a missing file.
-    static Status write(const QString& path, Mode mode, const QStringList& lines);
-    // The Swedish message for a failed write, naming the file.
-    static QString failureMessage(Status status, const QString& path);
+    // creates a missing file. On failure reason gets why, in Swedish.
+    static Status write(const QString& path, Mode mode, const QStringList& lines,
+                        QString* reason = nullptr);
+    // The Swedish message for a failed write, naming the file, with the reason below it.
+    static QString failureMessage(Status status, const QString& path, const QString& reason = {});
 };
 
 } // namespace vexamat

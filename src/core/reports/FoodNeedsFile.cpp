@@ -3,6 +3,8 @@
 #include "core/AppState.h"
 #include "core/files/RegistrationFile.h"
 #include "core/reports/ExportNames.h"
+#include "core/text/CsvCell.h"
+#include "core/text/FixedNumber.h"
 
 #include <QHash>
 
@@ -16,7 +18,12 @@ constexpr float kWithFoodKj = 0.1f;
 const int kKjSlot = nutrientSlot(nutrient::Kj);
 
 QString grams(float gram) {
-    return QString::number(double(gram), 'f', 0);
+    return FixedNumber::format(gram, 0, 0);
+}
+
+// The code and name fields of a line: they come from the registration, which may be anyone's.
+QString food(const QString& kod, const QString& name) {
+    return CsvCell::text(FoodNeedsFile::fileCode(kod)) + QLatin1Char(';') + CsvCell::text(name);
 }
 
 // Grams summed by food code, in the order the foods first appear. Unbounded: a period with
@@ -46,8 +53,7 @@ public:
     void appendLines(const QString& lead, QStringList& out) const {
         for (const Entry& e : m_entries) {
             if (e.gram != 0.0f)
-                out << lead + FoodNeedsFile::fileCode(e.kod) + QLatin1Char(';') + e.name +
-                           QLatin1Char(';') + grams(e.gram);
+                out << lead + food(e.kod, e.name) + QLatin1Char(';') + grams(e.gram);
         }
     }
 
@@ -80,14 +86,15 @@ QStringList FoodNeedsFile::lines(const QString& tag, const AppState& state) {
     QStringList out;
     const CalculationResults& results = *state.results;
     for (int d = 0; d < Registration::kDays; ++d) {
-        const QString lead = tag + QLatin1Char(';') + ExportNames::dayName(d) + QLatin1Char(';');
+        const QString lead =
+            CsvCell::text(tag) + QLatin1Char(';') + ExportNames::dayName(d) + QLatin1Char(';');
         for (int m = 0; m < Registration::kMeals; ++m) {
             const QString mealLead =
                 lead + ExportNames::mealName(m, state.settings.WholeDayMode) + QLatin1Char(';');
             for (const MealRow& row : state.registration.meal(d, m)) {
                 if (!row.isEmpty())
-                    out << mealLead + fileCode(row.kod) + QLatin1Char(';') + row.livsmedel +
-                               QLatin1Char(';') + grams(row.gram);
+                    out << mealLead + food(row.kod, row.livsmedel) + QLatin1Char(';') +
+                               grams(row.gram);
             }
         }
         if (results.DaySum[d][kKjSlot] > kWithFoodKj) {
@@ -101,7 +108,7 @@ QStringList FoodNeedsFile::lines(const QString& tag, const AppState& state) {
         if (results.DaySum[d][kKjSlot] > kWithFoodKj)
             period.addMealsWithFood(state, d);
     }
-    period.appendLines(tag + QStringLiteral(";Periodsumma;;"), out);
+    period.appendLines(CsvCell::text(tag) + QStringLiteral(";Periodsumma;;"), out);
     return out;
 }
 
@@ -109,9 +116,10 @@ ExportFile::Result FoodNeedsFile::write(const QString& path, ExportFile::Mode mo
                                         const QString& tag, const AppState& state) {
     if (!isValidTag(tag))
         return {false, kBadTag};
-    const ExportFile::Status status = ExportFile::write(path, mode, lines(tag, state));
+    QString reason;
+    const ExportFile::Status status = ExportFile::write(path, mode, lines(tag, state), &reason);
     if (status != ExportFile::Status::Written)
-        return {false, ExportFile::failureMessage(status, path)};
+        return {false, ExportFile::failureMessage(status, path, reason)};
     return {true, kWritten + path};
 }
 

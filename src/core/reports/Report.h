@@ -17,7 +17,7 @@ struct Report {
     QList<EnergyShares> energySets;
     EnergyShares idealEnergy; // protein, fat and carbohydrate of the norm's ideal
     QString fallbackTitle;    // shown for lines without a section title
-    QString headerText;       // the report title, " / " and the owner name
+    QString headerText;       // the report title and the owner name (ReportOwner)
     bool pies = false;
     bool showInfo = false;
     QStringList infoLines;

@@ -21,12 +21,17 @@ ReportBarLine ReportBarLine::parse(const QString& text) {
     return bar;
 }
 
+// Two pixels a percent, counted wide enough that any int percentage fits.
+qint64 ReportBarLine::fullWidth() const {
+    return 2 * qint64(percent);
+}
+
 int ReportBarLine::barWidth() const {
-    return std::clamp(2 * percent, 0, kBarMaxWidth);
+    return int(std::clamp<qint64>(fullWidth(), 0, kBarMaxWidth));
 }
 
 QString ReportBarLine::percentText() const {
-    if (2 * percent > kBarMaxWidth)
+    if (fullWidth() > kBarMaxWidth)
         return QStringLiteral("-> %1%").arg(percent);
     if (percent > 0)
         return QStringLiteral("   %1%").arg(percent);

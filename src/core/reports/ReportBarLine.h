@@ -16,6 +16,12 @@ struct ReportBarLine {
     static constexpr int kMark100X = 340;
     static constexpr int kMark150X = 440;
 
+    // The line above the bars: the 50, 100 and 150 % marks and the headings of the
+    // percentage and the recommendation, each at its place on the page.
+    static inline const QString kScaleLine =
+        QStringLiteral("                                50%           100%        "
+                       "  150%       %av rek.     Rek.");
+
     QString label;          // name, value and unit
     int percent = 0;        // 0 when the line has a blank instead
     QString recommendation; // the recommended amount and unit, or " -"
@@ -27,6 +33,9 @@ struct ReportBarLine {
     int barWidth() const;
     // "   80%", "-> 200%" when the bar is cut, or "    -" for no percentage.
     QString percentText() const;
+
+private:
+    qint64 fullWidth() const;
 };
 
 } // namespace vexamat

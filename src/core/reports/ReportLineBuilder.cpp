@@ -1,16 +1,16 @@
 #include "core/reports/ReportLineBuilder.h"
 
 #include "core/AppState.h"
+#include "core/reports/ReportBarLine.h"
 #include "core/reports/ReportNumber.h"
+
+#include <algorithm>
 
 namespace vexamat {
 
 namespace {
 
 const QString kSummary = QStringLiteral("Sammanställning");
-const QString kScaleLine =
-    QStringLiteral("                                50%           100%        "
-                   "  150%       %av rek.     Rek.");
 const QString kFoodListHeading =
     QStringLiteral("Livsmedel                                          Antal  Sort     Gram");
 
@@ -18,6 +18,13 @@ constexpr int kj = nutrientSlot(nutrient::Kj);
 
 QString blanks(int count) {
     return QString(count, QLatin1Char(' '));
+}
+
+QString withoutTrailingBlanks(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
 }
 
 QString lead(const QString& text) {
@@ -98,10 +105,29 @@ QStringList ReportLineBuilder::valueCells(const NutrientValues& values) const {
 }
 
 void ReportLineBuilder::heading(const QString& leadText, const QString& title) {
-    QStringList cells;
+    QStringList names;
     for (int n : selected())
-        cells << m_state.names.NutrientName[n].rightJustified(kCellWidth, QLatin1Char(' '));
-    addRows(leadText, cells, title);
+        names << m_state.names.NutrientName[n];
+    // Six names a line, each ending where its column of figures ends. A name as wide as its
+    // column ("Protein") would touch the one before it ("EnergiProtein"), so it goes on the
+    // first line below where a blank parts it from what is there.
+    for (qsizetype from = 0; from == 0 || from < names.size(); from += kCellsPerLine) {
+        QStringList rows{from == 0 ? lead(leadText) : blanks(kLeadWidth)};
+        for (qsizetype i = from; i < std::min(names.size(), from + kCellsPerLine); ++i) {
+            const QString& name = names.at(i);
+            const int end = kLeadWidth + int(i - from + 1) * kCellWidth;
+            const int start = std::max(0, end - int(name.size()));
+            qsizetype r = 0;
+            while (r < rows.size() && withoutTrailingBlanks(rows.at(r)).size() >= start)
+                ++r;
+            if (r == rows.size())
+                rows << QString();
+            rows[r] =
+                withoutTrailingBlanks(rows.at(r)).leftJustified(start, QLatin1Char(' ')) + name;
+        }
+        for (const QString& row : std::as_const(rows))
+            add(row, title);
+    }
     addEmpty(title);
 }
 
@@ -249,7 +275,7 @@ void ReportLineBuilder::barBlock(Block block, int day, int meal, bool mealSumBlo
     }
     add(headingText, title);
     addEmpty(title);
-    add(kScaleLine, title);
+    add(ReportBarLine::kScaleLine, title);
     addEmpty(title);
 
     const float share = m_state.settings.MealShare[meal];

@@ -13,6 +13,8 @@ QString ReportOwner::read(const QString& dataDir) {
 }
 
 QString ReportOwner::headerText(const QString& title, const QString& owner) {
+    if (title.isEmpty() || owner.isEmpty())
+        return title.isEmpty() ? owner : title;
     return title + QStringLiteral(" / ") + owner;
 }
 

@@ -11,7 +11,7 @@ public:
     static inline const QString kFileName = QStringLiteral("agare.txt");
 
     static QString read(const QString& dataDir);
-    // The report title, " / " and the owner name.
+    // The report title, " / " and the owner name; the one alone when the other is empty.
     static QString headerText(const QString& title, const QString& owner);
 };
 

@@ -3,6 +3,10 @@
 #include "core/AppState.h"
 #include "core/files/RegistrationFile.h"
 #include "core/reports/ExportNames.h"
+#include "core/text/CsvCell.h"
+#include "core/text/FixedNumber.h"
+
+#include <cmath>
 
 #include <vector>
 
@@ -49,7 +53,7 @@ QString StatisticsFile::header(Kind kind, const NutrientSelection& selection,
                        ? QStringLiteral("Identitet;DAG;")
                        : QStringLiteral("Identitet;Dag;Måltid;kod;livsmedel;gram;");
     for (int no : selectedNumbers(selection))
-        text += names.label(no) + QLatin1Char(';');
+        text += CsvCell::text(names.label(no)) + QLatin1Char(';');
     return text;
 }
 
@@ -59,7 +63,7 @@ QStringList StatisticsFile::lines(Kind kind, const QString& identity, const AppS
     QStringList out;
     for (int d = 0; d < Registration::kDays; ++d) {
         const QString lead =
-            identity + QLatin1Char(';') + ExportNames::dayName(d) + QLatin1Char(';');
+            CsvCell::text(identity) + QLatin1Char(';') + ExportNames::dayName(d) + QLatin1Char(';');
         if (kind == Kind::PerDay) {
             if (results.DaySum[d][kKjSlot] > kDayWithFoodKj)
                 out << lead + values(results.DaySum[d], numbers, state.names);
@@ -74,8 +78,9 @@ QStringList StatisticsFile::lines(Kind kind, const QString& identity, const AppS
                 NutrientValues amounts;
                 for (int n = 0; n < kNutrientCount; ++n)
                     amounts[n] = row.naring[n] * row.gram / 100.0f;
-                out << mealLead + row.kod + QLatin1Char(';') + row.livsmedel + QLatin1Char(';') +
-                           QString::number(double(row.gram), 'f', 0) + QLatin1Char(';') +
+                out << mealLead + CsvCell::text(row.kod) + QLatin1Char(';') +
+                           CsvCell::text(row.livsmedel) + QLatin1Char(';') +
+                           FixedNumber::format(row.gram, 0, 0) + QLatin1Char(';') +
                            values(amounts, numbers, state.names);
             }
             if (results.MealSum[d][m][kKjSlot] > kDayWithFoodKj)
@@ -83,16 +88,15 @@ QStringList StatisticsFile::lines(Kind kind, const QString& identity, const AppS
                            values(results.MealSum[d][m], numbers, state.names);
         }
         if (results.DaySum[d][kKjSlot] > kDayWithFoodKj)
-            out << identity + QLatin1Char(';') + ExportNames::dayName(d) +
-                       QStringLiteral(";Dagsumma;;;;") +
+            out << lead + QStringLiteral("Dagsumma;;;;") +
                        values(results.DaySum[d], numbers, state.names);
     }
     return out;
 }
 
 QString StatisticsFile::number(float value, int decimals) {
-    // "not above 0" also takes -0 and a NaN to 0.
-    const double v = value > 0 ? double(value) : 0.0;
+    // "not above 0" also takes -0 and a NaN to 0; no spreadsheet reads "inf".
+    const double v = value > 0 && std::isfinite(value) ? double(value) : 0.0;
     QString text = QString::number(v, 'f', qMax(0, decimals));
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point >= 0)
@@ -108,9 +112,10 @@ ExportFile::Result StatisticsFile::write(const QString& path, ExportFile::Mode m
     if (mode == ExportFile::Mode::New)
         out << header(kind, state.selection, state.names);
     out << lines(kind, identity, state);
-    const ExportFile::Status status = ExportFile::write(path, mode, out);
+    QString reason;
+    const ExportFile::Status status = ExportFile::write(path, mode, out, &reason);
     if (status != ExportFile::Status::Written)
-        return {false, ExportFile::failureMessage(status, path)};
+        return {false, ExportFile::failureMessage(status, path, reason)};
     return {true, kWritten + path};
 }
 

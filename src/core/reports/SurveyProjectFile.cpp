@@ -3,13 +3,18 @@
 #include "core/catalogue/FoodTable.h"
 #include "core/catalogue/NutrientNames.h"
 #include "core/registration/Conversions.h"
+#include "core/registration/MealEditor.h"
 #include "core/reports/SurveyProject.h"
+#include "core/text/CsvCell.h"
 #include "core/text/DecimalText.h"
 #include "core/text/TextCodec.h"
 
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
 
 namespace vexamat {
 
@@ -58,15 +63,12 @@ QString SurveyProjectFile::fileCell(const QString& text) {
     while (i < t.size() && t.at(i) == QLatin1Char(' '))
         ++i;
     t.remove(0, i);
-    // A ";" would start a new cell and a line end a new row: the project could not be
-    // read back.
-    t.replace(QLatin1Char(';'), QLatin1Char(','));
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
     // Only numbers get the decimal comma: a name such as "t.ex." stays as typed.
     if (isPointNumber(t))
         return DotToComma(t);
-    return t;
+    // A ";" would start a new cell and a line end a new row, so that the project could not
+    // be read back; a formula would run in the spreadsheet.
+    return CsvCell::text(t);
 }
 
 QStringList SurveyProjectFile::lines(const SurveyProject& project) {
@@ -88,9 +90,10 @@ QStringList SurveyProjectFile::lines(const SurveyProject& project) {
 
 int SurveyProjectFile::write(const SurveyProject& project, const QString& path, QString* error) {
     const QStringList out = lines(project);
-    if (!TextCodec::writeLines(path, out)) {
+    QString reason;
+    if (!TextCodec::writeLines(path, out, &reason)) {
         if (error)
-            *error = kSaveError;
+            *error = kSaveError + QLatin1Char('\n') + reason;
         return -1;
     }
     return int(out.size());
@@ -168,12 +171,34 @@ SurveyProjectFile::ReadResult SurveyProjectFile::readLineViews(const QList<QStri
             }
             continue;
         }
+        // The grams as the meal grid takes them when typed.
+        const QStringView gramText = cells.value(SurveyProject::kGramColumn);
+        bool noGrams = false;
+        const std::optional<double> grams = DecimalText::parse(gramText, &noGrams);
+        if (!noGrams && (!grams || *grams < 0 || *grams > double(MealEditor::kMaxRowGrams))) {
+            result.error = QStringLiteral("Rad %1 i filen: \"%2\" under \"Gram\" är ingen "
+                                          "mängd mellan 0 och 10 000 g.")
+                               .arg(row + 1)
+                               .arg(gramText.toString()) +
+                           keptRows(result.rowsRead);
+            return result;
+        }
         for (qsizetype k = 0; k < nutrients.size(); ++k) {
             for (int c : {project.valueColumn(int(k)), project.per100Column(int(k))}) {
                 const QStringView text = cells.value(c);
-                if (!DecimalText::parse(text)) {
+                const std::optional<double> value = DecimalText::parse(text);
+                if (!value) {
                     result.error = QStringLiteral("Rad %1 i filen: \"%2\" under \"%3\" är inget "
                                                   "tal.")
+                                       .arg(row + 1)
+                                       .arg(text.toString(), project.cell(0, c)) +
+                                   keptRows(result.rowsRead);
+                    return result;
+                }
+                // Beyond single precision it would be summed as 0 without a word.
+                if (std::abs(*value) > double(std::numeric_limits<float>::max())) {
+                    result.error = QStringLiteral("Rad %1 i filen: \"%2\" under \"%3\" är "
+                                                  "större än programmet kan räkna med.")
                                        .arg(row + 1)
                                        .arg(text.toString(), project.cell(0, c)) +
                                    keptRows(result.rowsRead);

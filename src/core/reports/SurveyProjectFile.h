@@ -21,7 +21,8 @@ public:
 
     // The file's lines for the project, without line ends.
     static QStringList lines(const SurveyProject& project);
-    // Writes the project atomically; the number of lines written, or -1 with kSaveError.
+    // Writes the project atomically; the number of lines written, or -1 with kSaveError and
+    // the reason on the next line.
     static int write(const SurveyProject& project, const QString& path, QString* error);
 
     struct ReadResult {
@@ -40,7 +41,7 @@ public:
                                            const FoodTable& livtab100, const NutrientNames& names);
 
     // A cell as the file holds it: leading blanks removed, a number's decimal point made a
-    // comma, and the characters that would split a line or a cell made blanks and commas.
+    // comma, any other text as CsvCell gives it (no cell or line separator, no formula).
     static QString fileCell(const QString& text);
 
 private:

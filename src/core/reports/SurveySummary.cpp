@@ -6,6 +6,7 @@
 #include "core/text/TextCodec.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexamat {
 
@@ -77,6 +78,8 @@ QList<SurveySummary::Row> SurveySummary::build(const SurveyProject& project) {
 }
 
 QString SurveySummary::number(double value) {
+    if (!std::isfinite(value))
+        value = 0; // never "inf" or "nan" in a file: the reader bounds every value it takes
     QString text = QString::number(value, 'f', 2);
     if (text == QLatin1String("-0.00"))
         text = QStringLiteral("0.00");
@@ -111,9 +114,10 @@ QStringList SurveySummary::fileLines(const QList<Row>& rows) {
 }
 
 bool SurveySummary::write(const QList<Row>& rows, const QString& path, QString* error) {
-    if (!TextCodec::writeLines(path, fileLines(rows))) {
+    QString reason;
+    if (!TextCodec::writeLines(path, fileLines(rows), &reason)) {
         if (error)
-            *error = kWriteError;
+            *error = kWriteError + QLatin1Char('\n') + reason;
         return false;
     }
     return true;

@@ -44,7 +44,8 @@ public:
     // The lines of the Excel file: columns 1 to 74 of every row, each followed by ";", one
     // more ";" at the end; decimal commas; no title line.
     static QStringList fileLines(const QList<Row>& rows);
-    // Writes the lines atomically (CR LF, Windows-1252); false with kWriteError.
+    // Writes the lines atomically (CR LF, Windows-1252); false with kWriteError and the
+    // reason on the next line.
     static bool write(const QList<Row>& rows, const QString& path, QString* error);
 };
 

@@ -1,7 +1,8 @@
 #include "core/text/TextCodec.h"
 
+#include "core/files/SafeFileWriter.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -51,13 +52,7 @@ bool TextCodec::readLines(const QString& path, QStringList* lines) {
 }
 
 bool TextCodec::writeLines(const QString& path, const QStringList& lines, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(joinLines(lines)) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeFileWriter::write(path, joinLines(lines), error);
 }
 
 } // namespace vexamat

@@ -18,7 +18,8 @@ public:
 
     // Reads a whole text file as lines; false when it cannot be opened.
     static bool readLines(const QString& path, QStringList* lines);
-    // Writes atomically: the old file stays whole when writing fails.
+    // Writes through SafeFileWriter: the old file stays whole when writing fails, and error
+    // gets the Swedish reason.
     static bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 };
 

@@ -1,35 +1,13 @@
 #include "ui/app/MainMenu.h"
 
-#include "ui/Windows.h"
-#include "ui/analysis/TFormToppen.h"
-#include "ui/analysis/Tformnvval.h"
-#include "ui/catalogue/TFormDabas.h"
-#include "ui/catalogue/TFormEgna.h"
-#include "ui/catalogue/TFormFabrikant.h"
-#include "ui/catalogue/TFormTab.h"
-#include "ui/files/TFormInfo.h"
-#include "ui/mail/TFormMailIndy.h"
-#include "ui/norms/TFormAktiv.h"
-#include "ui/norms/TFormEgenNorm.h"
-#include "ui/norms/TFormHarris.h"
-#include "ui/norms/TFormInst.h"
-#include "ui/norms/TFormKetogen.h"
-#include "ui/norms/TFormKgKroppsvikt.h"
-#include "ui/norms/TFormNorm.h"
-#include "ui/norms/TFormPerson.h"
-#include "ui/norms/TFormVeckoAktiv.h"
-#include "ui/recipes/TFormRecept.h"
-#include "ui/recipes/TFormReceptTab.h"
-#include "ui/recipes/TFormReceptTab2.h"
-#include "ui/reports/TFormLivsBehov.h"
-#include "ui/reports/TFormStatistik.h"
-#include "ui/reports/TFormForskning.h"
-#include "ui/reports/TFormUtskriftsval2.h"
+#include "ui/MainWindowUpdates.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <optional>
 
 namespace vexamat {
 
@@ -55,12 +33,6 @@ const MenuEntry kMenus[] = {
     {"Register1", "Register", Shown::Extended},
 };
 
-using WindowGetter = QWidget* (*)(Windows&);
-
-template <auto member> QWidget* windowAt(Windows& windows) {
-    return windows.*member;
-}
-
 // One menu item, in menu bar order. menu: the object name of its menu, or nullptr for an
 // item on the menu bar itself; window: the window it opens, or nullptr for an item the main
 // window connects itself.
@@ -69,82 +41,73 @@ struct ItemEntry {
     const char* name;
     const char* caption;
     Shown shown;
-    WindowGetter window;
+    std::optional<WindowId> window;
     const char* shortcut;
 };
 
 } // namespace
 
-MainMenu::MainMenu(QMainWindow& window, Windows& windows)
-    : QObject(&window), m_window(window), m_windows(windows) {
+MainMenu::MainMenu(QMainWindow& window, MainWindowUpdates& mainWindow)
+    : QObject(&window), m_window(window), m_mainWindow(mainWindow) {
     const ItemEntry items[] = {
-        {"Arkiv1", "Nyberkning1", "Ny registrering", Shown::Always, nullptr, nullptr},
-        {"Arkiv1", "Hmtaberkning1", "Hämta registrering", Shown::Always, nullptr, nullptr},
-        {"Arkiv1", "SparaBerkning1", "Spara registrering", Shown::Always, nullptr, nullptr},
-        {"Arkiv1", "Mailaberkning1", "Maila registrering", Shown::Always,
-         windowAt<&Windows::FormMailIndy>, nullptr},
-        {"Arkiv1", "Utskrift1", "Utskrift", Shown::Hidden, nullptr, nullptr},
-        {"Arkiv1", "Utskrift21", "Utskrift", Shown::Extended, windowAt<&Windows::FormUtskriftsval2>,
-         nullptr},
-        {"Arkiv1", "Utskriftrecept1", "Utskrift recept", Shown::Extended, nullptr, nullptr},
+        {"Arkiv1", "Nyberkning1", "Ny registrering", Shown::Always, std::nullopt, nullptr},
+        {"Arkiv1", "Hmtaberkning1", "Hämta registrering", Shown::Always, std::nullopt, nullptr},
+        {"Arkiv1", "SparaBerkning1", "Spara registrering", Shown::Always, std::nullopt, nullptr},
+        {"Arkiv1", "Mailaberkning1", "Maila registrering", Shown::Always, WindowId::Mail, nullptr},
+        {"Arkiv1", "Utskrift1", "Utskrift", Shown::Hidden, std::nullopt, nullptr},
+        {"Arkiv1", "Utskrift21", "Utskrift", Shown::Extended, WindowId::Report, nullptr},
+        {"Arkiv1", "Utskriftrecept1", "Utskrift recept", Shown::Extended, std::nullopt, nullptr},
         {"Arkiv1", "Utskriftlivsmedelsbehov1", "Utskrift livsmedelsbehov", Shown::Extended,
-         windowAt<&Windows::FormLivsBehov>, nullptr},
+         WindowId::FoodNeedsExport, nullptr},
         {"Arkiv1", "Utskrifttillstatistikfil1", "Utskrift till statistikfil", Shown::Extended,
-         windowAt<&Windows::FormStatistik>, nullptr},
-        {"Arkiv1", "Extrainfo1", "Info om denna beräkning", Shown::Always,
-         windowAt<&Windows::FormInfo>, nullptr},
-        {"Arkiv1", "Recept1", "Recept", Shown::Extended, windowAt<&Windows::FormRecept>, nullptr},
+         WindowId::StatisticsExport, nullptr},
+        {"Arkiv1", "Extrainfo1", "Info om denna beräkning", Shown::Always, WindowId::Note, nullptr},
+        {"Arkiv1", "Recept1", "Recept", Shown::Extended, WindowId::Recipe, nullptr},
         {"Arkiv1", "Hmtaettrecepttilldennamltid1", "Hämta ett recept till denna måltid",
-         Shown::Extended, nullptr, nullptr},
+         Shown::Extended, std::nullopt, nullptr},
         {"Arkiv1", "Lgguppettreceptiartikelregistret1", "Lägg upp recept i artikelregistret",
-         Shown::Extended, nullptr, nullptr},
-        {"Arkiv1", "Divideranerettrecept1", "Dividera ner ett recept", Shown::Extended, nullptr,
+         Shown::Extended, std::nullopt, nullptr},
+        {"Arkiv1", "Divideranerettrecept1", "Dividera ner ett recept", Shown::Extended,
+         std::nullopt, nullptr},
+        {"Arkiv1", "Instllningar1", "Inställningar", Shown::Extended, WindowId::Settings, nullptr},
+        {"Arkiv1", "Radera", "Radera registrering", Shown::Always, std::nullopt, nullptr},
+        {"Arkiv1", "namnsoek", "Sök på namn", Shown::Hidden, std::nullopt, "Ctrl+S"},
+        {"Arkiv1", "ketogen", "Ketogen kost", Shown::Extended, WindowId::Ketogenic, nullptr},
+        {"Arkiv1", "Kostunderskningar1", "Kostundersökningar", Shown::Extended, WindowId::Survey,
          nullptr},
-        {"Arkiv1", "Instllningar1", "Inställningar", Shown::Extended, windowAt<&Windows::FormInst>,
+        {"Redigera1", "ngra1", "Ångra", Shown::Always, std::nullopt, "Ctrl+Z"},
+        {"Redigera1", "Grom1", "Gör om", Shown::Always, std::nullopt, "Ctrl+Y"},
+        {"Redigera1", "Kopieradennamltid2", "Kopiera denna måltid", Shown::Always, std::nullopt,
          nullptr},
-        {"Arkiv1", "Radera", "Radera registrering", Shown::Always, nullptr, nullptr},
-        {"Arkiv1", "namnsoek", "Sök på namn", Shown::Hidden, nullptr, "Ctrl+S"},
-        {"Arkiv1", "ketogen", "Ketogen kost", Shown::Extended, windowAt<&Windows::FormKetogen>,
+        {"Redigera1", "Klistraindennamltid1", "Klistra in måltid", Shown::Always, std::nullopt,
          nullptr},
-        {"Arkiv1", "Kostunderskningar1", "Kostundersökningar", Shown::Extended,
-         windowAt<&Windows::FormForskning>, nullptr},
-        {"Redigera1", "ngra1", "Ångra", Shown::Always, nullptr, "Ctrl+Z"},
-        {"Redigera1", "Grom1", "Gör om", Shown::Always, nullptr, "Ctrl+Y"},
-        {"Redigera1", "Kopieradennamltid2", "Kopiera denna måltid", Shown::Always, nullptr,
+        {"Normer1", "Standardnormer1", "Standardnormer, SNR", Shown::Extended, WindowId::NormTable,
          nullptr},
-        {"Redigera1", "Klistraindennamltid1", "Klistra in måltid", Shown::Always, nullptr, nullptr},
-        {"Normer1", "Standardnormer1", "Standardnormer, SNR", Shown::Extended,
-         windowAt<&Windows::FormNorm>, nullptr},
-        {"Normer1", "Aktiviteter1", "Aktiviteter", Shown::Extended, windowAt<&Windows::FormAktiv>,
-         nullptr},
-        {"Normer1", "veckoaktiviteter", "Aktiviteter detaljerat", Shown::Extended,
-         windowAt<&Windows::FormVeckoAktiv>, nullptr},
+        {"Normer1", "Aktiviteter1", "Aktiviteter", Shown::Extended, WindowId::Activities, nullptr},
         {"Normer1", "Angesjlvnskadenergifrbrukning1", "Ange själv önskad energiförbrukning",
-         Shown::Extended, windowAt<&Windows::FormEgenNorm>, nullptr},
+         Shown::Extended, WindowId::OwnEnergyNorm, nullptr},
         {"Normer1", "HarrisBenedikt1", "Harris Benedict energy estimation", Shown::Extended,
-         windowAt<&Windows::FormHarris>, nullptr},
+         WindowId::HarrisBenedict, nullptr},
         {"Normer1", "Personlignorm1", "Personlig norm, BMI", Shown::Extended,
-         windowAt<&Windows::FormPerson>, nullptr},
-        {"Normer1", "Perkgkroppsvikt1", "Per kg kroppsvikt", Shown::Extended,
-         windowAt<&Windows::FormKgKroppsvikt>, nullptr},
-        {"Normer1", "Ketogenkost1", "Ketogen kost", Shown::Extended,
-         windowAt<&Windows::FormKetogen>, nullptr},
-        {nullptr, "Vljnringsmnen1", "Välj näringsämnen", Shown::Extended,
-         windowAt<&Windows::formnvval>, nullptr},
-        {nullptr, "Nringstoppen1", "Näringstoppen", Shown::Always, windowAt<&Windows::FormToppen>,
+         WindowId::PersonalNorm, nullptr},
+        {"Normer1", "Perkgkroppsvikt1", "Per kg kroppsvikt", Shown::Extended, WindowId::PerKgNorm,
          nullptr},
+        {"Normer1", "Ketogenkost1", "Ketogen kost", Shown::Extended, WindowId::Ketogenic, nullptr},
+        {nullptr, "Vljnringsmnen1", "Välj näringsämnen", Shown::Extended, WindowId::NutrientChoice,
+         nullptr},
+        {nullptr, "Nringstoppen1", "Näringstoppen", Shown::Always, WindowId::TopList, nullptr},
         {"Register1", "Livsmedelstabell1", "Livsmedelsverket", Shown::Extended,
-         windowAt<&Windows::FormTab>, nullptr},
-        {"Register1", "Fabrikanter1", "Fabrikanter", Shown::Extended,
-         windowAt<&Windows::FormFabrikant>, nullptr},
-        {"Register1", "Egna1", "Egna", Shown::Extended, windowAt<&Windows::FormEgna>, nullptr},
-        {"Register1", "Dabas1", "Dabas", Shown::Extended, windowAt<&Windows::FormDabas>, nullptr},
-        {"Register1", "Receptregister1", "Recept egna", Shown::Extended,
-         windowAt<&Windows::FormReceptTab>, nullptr},
+         WindowId::AgencyTable, nullptr},
+        {"Register1", "Fabrikanter1", "Fabrikanter", Shown::Extended, WindowId::ManufacturerTable,
+         nullptr},
+        {"Register1", "Egna1", "Egna", Shown::Extended, WindowId::OwnFoodsTable, nullptr},
+        {"Register1", "Dabas1", "Dabas", Shown::Extended, WindowId::DabasTable, nullptr},
+        {"Register1", "Receptregister1", "Recept egna", Shown::Extended, WindowId::OwnRecipes,
+         nullptr},
         {"Register1", "Receptregister2", "Recept allmänna", Shown::Extended,
-         windowAt<&Windows::FormReceptTab2>, nullptr},
-        {nullptr, "wwwInfo", "wwwInfo", Shown::Hidden, nullptr, nullptr},
-        {nullptr, "Copyright1", "Copyright", Shown::Always, nullptr, nullptr},
+         WindowId::GeneralRecipes, nullptr},
+        {nullptr, "wwwInfo", "wwwInfo", Shown::Hidden, std::nullopt, nullptr},
+        {nullptr, "Copyright1", "Copyright", Shown::Always, std::nullopt, nullptr},
     };
 
     QMenuBar* bar = m_window.menuBar();
@@ -173,7 +136,7 @@ MainMenu::MainMenu(QMainWindow& window, Windows& windows)
             action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
         if (item.window)
             connect(action, &QAction::triggered, this,
-                    [this, getter = item.window] { openWindow(getter(m_windows)); });
+                    [this, id = *item.window] { m_mainWindow.openWindow(id); });
     }
     // A hidden item's shortcut does not fire in Qt: the window carries it as well.
     if (QAction* search = action(QStringLiteral("namnsoek")))
@@ -201,14 +164,6 @@ void MainMenu::setExtended(bool extended) {
         if (action->property("shown").isValid())
             action->setVisible(shows(action));
     }
-}
-
-void MainMenu::openWindow(QWidget* window) {
-    if (!window)
-        return;
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 } // namespace vexamat

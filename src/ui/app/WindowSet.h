@@ -1,9 +1,6 @@
 #pragma once
 
-#include "ui/Windows.h"
-#include "ui/app/TForm1.h"
-
-#include <QObject>
+#include "ui/app/MainWindow.h"
 
 #include <memory>
 
@@ -11,8 +8,10 @@ namespace vexamat {
 
 struct AppState;
 class Dialogs;
+class WindowRegistry;
 
-// Creates every window once, in the start-up order, and owns them for the run.
+// The program's windows: the main window, made at start, which makes the others when they
+// are first asked for.
 class WindowSet {
 public:
     enum class Result { Ok, Stopped, Fatal };
@@ -22,21 +21,18 @@ public:
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
 
-    // Shows the loading window, creates the windows (the main window's start-up first)
-    // and closes the loading window. Fatal: the program must end. With WindowFirst the food
-    // tables are still being read when it returns (see TForm1::whenStarted).
-    Result create(TForm1::StartMode mode = TForm1::StartMode::Complete);
+    // Makes the main window and runs the start-up. Fatal: the program must end. With
+    // WindowFirst the food tables are still being read when it returns (see
+    // MainWindow::whenStarted).
+    Result create(MainWindow::StartMode mode = MainWindow::StartMode::Complete);
 
-    Windows& windows() { return m_windows; }
-    TForm1* mainWindow() const { return m_windows.Form1; }
+    MainWindow* mainWindow() const { return m_mainWindow.get(); }
+    WindowRegistry& windows() { return m_mainWindow->windows(); }
 
 private:
-    template <typename W> void create(W*& slot);
-
     AppState& m_state;
     Dialogs& m_dialogs;
-    Windows m_windows;
-    std::vector<std::unique_ptr<QObject>> m_owned;
+    std::unique_ptr<MainWindow> m_mainWindow;
 };
 
 } // namespace vexamat

@@ -47,9 +47,9 @@ const QList<Column> kProductColumns{
 
 } // namespace
 
-FoodTableEditor::FoodTableEditor(AppState& state, Windows& windows, Dialogs& dialogs,
+FoodTableEditor::FoodTableEditor(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs,
                                  FoodTableEditorSetup setup)
-    : FormBase(state, windows, dialogs), m_setup(std::move(setup)) {
+    : WindowBase(state, mainWindow, dialogs), m_setup(std::move(setup)) {
     setObjectName(m_setup.objectName);
     setWindowTitle(m_setup.caption);
     resize(900, 560);
@@ -304,19 +304,19 @@ bool FoodTableEditor::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return FormBase::eventFilter(watched, event);
+    return WindowBase::eventFilter(watched, event);
 }
 
 void FoodTableEditor::showEvent(QShowEvent* event) {
     ensureLoaded();
-    FormBase::showEvent(event);
+    WindowBase::showEvent(event);
 }
 
 void FoodTableEditor::hideEvent(QHideEvent* event) {
     // Closing the window keeps an edited row that the user has not left yet.
     if (m_loaded)
         storeEdits();
-    FormBase::hideEvent(event);
+    WindowBase::hideEvent(event);
 }
 
 } // namespace vexamat

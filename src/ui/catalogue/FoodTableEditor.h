@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/FormBase.h"
+#include "ui/WindowBase.h"
 
 #include <QList>
 #include <QStringList>
@@ -32,10 +32,10 @@ struct FoodTableEditorSetup {
 // A food table shown as a data-bound grid: read-only until the administrator password,
 // code or name order, a changed row stored when the user leaves it, Ctrl+Delete removing
 // the selected food after a question.
-class FoodTableEditor : public FormBase {
+class FoodTableEditor : public WindowBase {
     Q_OBJECT
 public:
-    FoodTableEditor(AppState& state, Windows& windows, Dialogs& dialogs,
+    FoodTableEditor(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs,
                     FoodTableEditorSetup setup);
     ~FoodTableEditor() override;
 

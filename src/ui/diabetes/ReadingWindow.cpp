@@ -4,7 +4,6 @@
 #include "core/diabetes/ReadingTime.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindowUpdates.h"
-#include "ui/Windows.h"
 #include "ui/norms/NumberBox.h"
 
 #include <QHeaderView>
@@ -24,9 +23,9 @@ bool isNumber(const QString& text) {
 
 } // namespace
 
-ReadingWindow::ReadingWindow(AppState& state, Windows& windows, Dialogs& dialogs,
+ReadingWindow::ReadingWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs,
                              RegistrationSession::ReadingKind kind, const QString& valueTitle)
-    : FormBase(state, windows, dialogs), m_kind(kind) {
+    : WindowBase(state, mainWindow, dialogs), m_kind(kind) {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
 
     StringGrid1 = new QTableWidget(kReadingRows, 2, this);
@@ -53,7 +52,7 @@ void ReadingWindow::refresh(const AppState&) {
 }
 
 void ReadingWindow::showEvent(QShowEvent* event) {
-    FormBase::showEvent(event);
+    WindowBase::showEvent(event);
     loadDay();
 }
 
@@ -96,8 +95,8 @@ void ReadingWindow::StringGrid1SetEditText(QTableWidgetItem* item) {
                                             StringGrid1->item(row, 1)->text());
     // The store keeps 8 characters; the grid shows what is kept.
     loadDay();
-    if (changed && m_windows.updates)
-        m_windows.updates->Recalculate();
+    if (changed)
+        m_mainWindow.Recalculate();
 }
 
 } // namespace vexamat

@@ -5,21 +5,20 @@
 #include "core/files/RegistrationDocument.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindowUpdates.h"
-#include "ui/Windows.h"
-#include "ui/files/TFormInfo.h"
-#include "ui/norms/TFormInst.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 
+#include <utility>
+
 namespace vexamat {
 
-RecoveryAutosave::RecoveryAutosave(AppState& state, Windows& windows, Dialogs& dialogs,
-                                   QWidget& form, MainWindowUpdates& updates,
+RecoveryAutosave::RecoveryAutosave(AppState& state, Dialogs& dialogs, QWidget& form,
+                                   MainWindowUpdates& updates,
                                    std::function<bool()> hasUnsavedChanges)
-    : m_state(state), m_windows(windows), m_dialogs(dialogs), m_form(form), m_updates(updates),
+    : m_state(state), m_dialogs(dialogs), m_form(form), m_updates(updates),
       m_hasUnsavedChanges(std::move(hasUnsavedChanges)) {
     m_writer.setMaxThreadCount(1);
     m_timer.setInterval(kIntervalMs);
@@ -40,7 +39,17 @@ void RecoveryAutosave::offerRestore() {
     m_lock = std::make_unique<QLockFile>(m_state.dataPath(kLockFileName));
     m_lock->setStaleLockTime(0); // held for the whole run; only a dead owner frees it
     if (!m_lock->tryLock(0)) {
+        // Said once, at the first change there is to lose, so that nobody relies on a copy.
+        const QString folder = QDir::toNativeSeparators(m_state.DataDir);
+        m_notKept = (m_lock->error() == QLockFile::LockFailedError
+                         ? QStringLiteral("En annan Vexamat använder redan datamappen %1.")
+                         : QStringLiteral("Datamappen %1 går inte att skriva i."))
+                        .arg(folder) +
+                    QStringLiteral(" Därför sparas ingen återställningskopia av det du inte har "
+                                   "sparat: avslutas Vexamat oväntat går det förlorat. Spara "
+                                   "ofta.");
         m_lock.reset();
+        m_timer.start();
         return;
     }
     const QString file = path();
@@ -65,12 +74,10 @@ void RecoveryAutosave::offerRestore() {
         if (m_dialogs.question(&m_form, kQuestion) == Dialogs::Answer::Yes) {
             const RegistrationFile::ReadResult read =
                 RecoveryFile::restore(found.contents, m_state);
-            if (m_windows.FormInfo)
-                m_windows.FormInfo->setNoteLines(found.contents.noteLines);
-            if (m_windows.FormInst) {
-                m_windows.FormInst->showWholeDayMode(m_state.settings.WholeDayMode);
-                m_windows.FormInst->showNormEnergyShares();
-            }
+            m_state.note.replace(found.contents.noteLines);
+            Q_EMIT m_state.events.noteReplaced();
+            m_state.showNormEnergyShares();
+            Q_EMIT m_state.events.settingsChanged();
             m_updates.Recalculate();
             if (read.status == RegistrationFile::Status::Failed) {
                 // What was read before the fault is shown; the file itself is kept aside.
@@ -93,15 +100,19 @@ void RecoveryAutosave::offerRestore() {
 }
 
 void RecoveryAutosave::update() {
-    if (!m_lock)
+    if (!m_lock) {
+        if (!m_notKept.isEmpty() && m_hasUnsavedChanges()) {
+            m_timer.stop();
+            m_dialogs.message(&m_form, std::exchange(m_notKept, QString()), Dialogs::Icon::Warning);
+        }
         return;
+    }
     if (!m_hasUnsavedChanges()) {
         if (!m_written.isEmpty())
             discard();
         return;
     }
-    QByteArray bytes = RecoveryFile::encode(
-        m_state, m_windows.FormInfo ? m_windows.FormInfo->noteLines() : QStringList());
+    QByteArray bytes = RecoveryFile::encode(m_state, m_state.note.lines());
     if (bytes == m_written)
         return;
     m_written = bytes;

@@ -18,7 +18,6 @@ namespace vexamat {
 struct AppState;
 class Dialogs;
 class MainWindowUpdates;
-struct Windows;
 
 // Keeps the recovery file in the data folder in step with the registration while it has
 // unsaved changes, and offers at start what a run that ended unexpectedly left there. The
@@ -34,15 +33,16 @@ public:
 
     // All references are kept and must outlive this object. hasUnsavedChanges tells whether
     // the registration or its note has anything to save.
-    RecoveryAutosave(AppState& state, Windows& windows, Dialogs& dialogs, QWidget& form,
-                     MainWindowUpdates& updates, std::function<bool()> hasUnsavedChanges);
+    RecoveryAutosave(AppState& state, Dialogs& dialogs, QWidget& form, MainWindowUpdates& updates,
+                     std::function<bool()> hasUnsavedChanges);
     // Waits for a write in progress. The file stays: only a clean exit removes it.
     ~RecoveryAutosave() override;
 
     // At start, once every window exists: asks about a recovery file left by an earlier run,
     // restores it on "Ja" and removes it on "Nej"; a damaged one is reported and set aside.
     // Then starts keeping the file. When another running Vexamat keeps the file of this data
-    // folder, its file is left alone and this run keeps none.
+    // folder, its file is left alone and this run keeps none; so when the folder cannot be
+    // written. The user is told so, and why, once at the first unsaved change.
     void offerRestore();
     // Writes the file when the registration has changed since it was last written, and
     // removes it when nothing is left unsaved. The timer runs this every few seconds.
@@ -58,7 +58,6 @@ private:
     void reportWriteFailure(const QString& error);
 
     AppState& m_state;
-    Windows& m_windows;
     Dialogs& m_dialogs;
     QWidget& m_form;
     MainWindowUpdates& m_updates;
@@ -67,6 +66,7 @@ private:
     QThreadPool m_writer; // one thread: writes and removals happen in the order asked
     QByteArray m_written; // what the file holds (or is about to); empty when there is none
     bool m_failureReported = false;
+    QString m_notKept;                 // why this run keeps no file, until the user has been told
     std::unique_ptr<QLockFile> m_lock; // held while this run keeps the file
 };
 

@@ -4,30 +4,26 @@
 #include "core/registration/RegistrationSession.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindowUpdates.h"
-#include "ui/Windows.h"
 #include "ui/files/RecoveryAutosave.h"
-#include "ui/files/TFormInfo.h"
-#include "ui/norms/TFormInst.h"
 
 #include <QDir>
+#include <QWidget>
 #include <QFile>
 #include <QFileInfo>
 
 namespace vexamat {
 
-RegistrationFiles::RegistrationFiles(AppState& state, Windows& windows, Dialogs& dialogs,
-                                     QWidget& form, MainWindowUpdates& updates,
-                                     std::function<void()> afterOpen)
-    : m_state(state), m_windows(windows), m_dialogs(dialogs), m_form(form), m_updates(updates),
+RegistrationFiles::RegistrationFiles(AppState& state, Dialogs& dialogs, QWidget& form,
+                                     MainWindowUpdates& updates, std::function<void()> afterOpen)
+    : m_state(state), m_dialogs(dialogs), m_form(form), m_updates(updates),
       m_afterOpen(std::move(afterOpen)), m_document(state),
-      m_recovery(std::make_unique<RecoveryAutosave>(state, windows, dialogs, form, updates,
+      m_recovery(std::make_unique<RecoveryAutosave>(state, dialogs, form, updates,
                                                     [this] { return hasUnsavedChanges(); })) {}
 
 RegistrationFiles::~RegistrationFiles() = default;
 
 bool RegistrationFiles::hasUnsavedChanges() const {
-    return m_state.registrationChanged() ||
-           (m_windows.FormInfo && m_windows.FormInfo->isNoteModified());
+    return m_state.registrationChanged() || m_state.note.isModified();
 }
 
 bool RegistrationFiles::offerToSave(const QString& question) {
@@ -59,11 +55,9 @@ void RegistrationFiles::save() {
             Dialogs::Answer::Yes)
         return;
 
-    const QStringList note = m_windows.FormInfo ? m_windows.FormInfo->noteLines() : QStringList();
-    const RegistrationDocument::SaveResult result = m_document.save(path, note);
+    const RegistrationDocument::SaveResult result = m_document.save(path, m_state.note.lines());
     if (result.saved) {
-        if (m_windows.FormInfo)
-            m_windows.FormInfo->markNoteSaved();
+        m_state.note.markSaved();
         m_form.setWindowTitle(result.path + QStringLiteral("   ") + m_state.norm.NormLabel);
     }
     // Saved: the recovery file goes at once; a failed save keeps it.
@@ -76,8 +70,8 @@ bool RegistrationFiles::startNew() {
     if (!offerToSave(QStringLiteral("Vill du spara pågående registrering innan ny startas?")))
         return false;
     RegistrationSession(m_state).newRegistration();
-    if (m_windows.FormInfo)
-        m_windows.FormInfo->clearNote();
+    m_state.note.clear();
+    Q_EMIT m_state.events.noteReplaced();
     return true;
 }
 
@@ -112,15 +106,14 @@ void RegistrationFiles::openGiven(const QString& path) {
 
 void RegistrationFiles::openFile(const QString& path) {
     const RegistrationDocument::OpenResult result = m_document.open(path);
-    if (m_windows.FormInfo && result.noteRead)
-        m_windows.FormInfo->setNoteLines(result.noteLines);
-    if (m_windows.FormInst) {
-        if (result.file.status != RegistrationFile::Status::OldLayout)
-            m_windows.FormInst->showWholeDayMode(m_state.settings.WholeDayMode);
-        // The settings window shows the ideal shares of the norm just read, so that its next
-        // "Verkställ" keeps them.
-        m_windows.FormInst->showNormEnergyShares();
+    if (result.noteRead) {
+        m_state.note.replace(result.noteLines);
+        Q_EMIT m_state.events.noteReplaced();
     }
+    // The settings show the ideal shares of the norm just read, so that the next "Verkställ"
+    // keeps them.
+    m_state.showNormEnergyShares();
+    Q_EMIT m_state.events.settingsChanged();
     m_updates.Recalculate();
     QStringList warnings = result.messages;
     switch (result.file.status) {

@@ -15,7 +15,6 @@ struct AppState;
 class Dialogs;
 class MainWindowUpdates;
 class RecoveryAutosave;
-struct Windows;
 
 // The dialogs and messages of saving, opening and deleting registrations from the main
 // window; the files themselves are the registration document's business.
@@ -23,8 +22,8 @@ class RegistrationFiles {
 public:
     // All references are kept and must outlive this object. afterOpen runs after a
     // registration was opened (the grid puts its cursor on the time column).
-    RegistrationFiles(AppState& state, Windows& windows, Dialogs& dialogs, QWidget& form,
-                      MainWindowUpdates& updates, std::function<void()> afterOpen);
+    RegistrationFiles(AppState& state, Dialogs& dialogs, QWidget& form, MainWindowUpdates& updates,
+                      std::function<void()> afterOpen);
     ~RegistrationFiles();
 
     RegistrationDocument& document() { return m_document; }
@@ -51,7 +50,6 @@ private:
     void openFile(const QString& path);
 
     AppState& m_state;
-    Windows& m_windows;
     Dialogs& m_dialogs;
     QWidget& m_form;
     MainWindowUpdates& m_updates;

@@ -1,10 +1,22 @@
 #include "ui/recipes/MealRecipeTools.h"
 
 #include "core/AppState.h"
+#include "core/recipes/Kodgram.h"
 #include "core/recipes/MealTools.h"
+#include "core/recipes/ReceptFile.h"
+#include "core/recipes/RecipeFetch.h"
+#include "core/recipes/RecipeIndex.h"
+#include "core/recipes/RecipeRegister.h"
 #include "core/registration/RegistrationSession.h"
+#include "core/reports/RecipePrintout.h"
+#include "core/reports/ReportOwner.h"
+#include "output/RecipeRenderer.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindowUpdates.h"
+#include "ui/reports/ReportPreview.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 #include <utility>
@@ -15,7 +27,7 @@ MealRecipeTools::MealRecipeTools(AppState& state, Dialogs& dialogs, MainWindowUp
                                  QWidget* parent)
     : m_state(state), m_dialogs(dialogs), m_updates(updates), m_parent(parent) {}
 
-void MealRecipeTools::Divideranerettrecept1Click() {
+void MealRecipeTools::divideIntoPortions() {
     const std::optional<QString> typed = m_dialogs.inputText(
         m_parent, QStringLiteral("Dela ner ett recept från flera port till 1 port"),
         QStringLiteral("Ange hur många portioner receptet är beräknat för: "), QStringLiteral("4"));
@@ -39,7 +51,7 @@ void MealRecipeTools::Divideranerettrecept1Click() {
         m_updates.Recalculate();
 }
 
-void MealRecipeTools::Lgguppettreceptiartikelregistret1Click() {
+void MealRecipeTools::storeAsOwnFood() {
     if (m_dialogs.question(
             m_parent,
             QStringLiteral("Vill du lägga upp denna måltid som artikel i livsmedelsregistret?"),
@@ -86,6 +98,97 @@ void MealRecipeTools::Lgguppettreceptiartikelregistret1Click() {
     m_state.catalogue.loadEgna(m_state.egna);
     m_dialogs.message(m_parent, QLatin1Char('"') + stored.name +
                                     QStringLiteral("\"  är upplagt bland egna livsmedel."));
+}
+
+bool MealRecipeTools::fetchRecipe(const QString& code) {
+    const RecipeRegister::Kind kind =
+        RecipeIndex::isOwnCode(code) ? RecipeRegister::Kind::Own : RecipeRegister::Kind::General;
+    const QString title = RecipeIndex::titleOfCode(m_state.catalogue, code);
+    QString error;
+    const std::optional<Recipe> recipe =
+        title.isEmpty() ? std::nullopt : RecipeRegister(m_state.database, kind).find(title, &error);
+    if (!error.isEmpty()) {
+        m_dialogs.message(m_parent, error, Dialogs::Icon::Error);
+        return false;
+    }
+    if (!recipe) {
+        m_dialogs.message(m_parent, QStringLiteral("Hittar inte receptet"));
+        return false;
+    }
+    RecipeDraft& draft = m_state.recipe;
+    draft.kind = kind;
+    draft.title = recipe->rubrik;
+    draft.group1 = recipe->grupp1;
+    draft.group2 = recipe->grupp2;
+    draft.method = recipe->beskrivning;
+    Q_EMIT m_state.events.recipeDraftChanged();
+
+    Registration::Meal meal =
+        std::as_const(m_state.registration).meal(m_state.CurrentDay, m_state.CurrentMeal);
+    const RecipeFetch::Result result = RecipeFetch::fillMeal(
+        meal, Kodgram::parse(recipe->kodgram),
+        {m_state.livtab100, m_state.fabrikant, m_state.egna, m_state.dabas, m_state.livtab2005});
+    RegistrationSession(m_state).replaceMeal(RegistrationSession::kRecipeStep, meal);
+    if (result.firstRow > 0)
+        m_state.CurrentRow = result.firstRow;
+    m_updates.Recalculate();
+    const QStringList messages = result.messages();
+    if (!messages.isEmpty())
+        m_dialogs.message(m_parent, messages.join(QLatin1Char('\n')), Dialogs::Icon::Warning);
+    return true;
+}
+
+void MealRecipeTools::readRecipeFileIntoMeal() {
+    const QString chosen =
+        m_dialogs.openFileName(m_parent, QStringLiteral("Hämta recept"), m_state.InitDir,
+                               QStringLiteral("recept (*.recept)"));
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo info(chosen);
+    const QString path = info.dir().filePath(info.completeBaseName() + QStringLiteral(".recept"));
+    if (!QFileInfo::exists(path))
+        return;
+    const auto known = [this](const QString& code) {
+        for (const FoodTable* t : {&m_state.livtab100, &m_state.fabrikant, &m_state.egna,
+                                   &m_state.dabas, &m_state.livtab2005}) {
+            if (t->isOpen() && t->findByCode(code))
+                return true;
+        }
+        return false;
+    };
+    const ReceptFile::Result file = ReceptFile::read(path, known);
+    Registration::Meal meal =
+        std::as_const(m_state.registration).meal(m_state.CurrentDay, m_state.CurrentMeal);
+    const RecipeFetch::Result result = RecipeFetch::addRows(meal, file.rows);
+    RegistrationSession(m_state).replaceMeal(RegistrationSession::kRecipeStep, meal);
+    m_updates.Recalculate();
+    QStringList messages = file.problems;
+    messages << result.messages();
+    if (!messages.isEmpty())
+        m_dialogs.message(m_parent, messages.join(QLatin1Char('\n')), Dialogs::Icon::Warning);
+}
+
+void MealRecipeTools::printRecipe(AppState& state, Dialogs& dialogs, QWidget* parent) {
+    RecipeDraft& draft = state.recipe;
+    const std::optional<QString> answer =
+        dialogs.inputText(parent, QStringLiteral("Önskat antal portioner."),
+                          QStringLiteral("Hur många portioner?"), draft.portionsText);
+    if (!answer)
+        return;
+    draft.portionsText = *answer;
+    const int day = state.CurrentDay;
+    const int meal = state.CurrentMeal;
+    RecipeRenderer::Printout printout;
+    printout.title = draft.title;
+    printout.portions = draft.portionsText;
+    printout.owner = ReportOwner::read(state.DataDir);
+    printout.rows = RecipePrintout::rows(
+        std::as_const(state.registration).meal(day, meal), draft.portionsText,
+        draft.method.isEmpty() ? QStringList() : draft.method.split(QLatin1Char('\n')),
+        state.results->MealSum[day][meal], state.results->MealEnergyShares[day][meal]);
+    ReportPreview::show(
+        parent, RecipeRenderer::pageLayout(),
+        [printout](QPagedPaintDevice& device) { RecipeRenderer(printout).print(device); });
 }
 
 } // namespace vexamat

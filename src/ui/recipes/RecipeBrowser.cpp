@@ -4,7 +4,6 @@
 #include "core/recipes/RecipeContents.h"
 #include "core/recipes/RecipeIndex.h"
 #include "ui/MainWindowUpdates.h"
-#include "ui/Windows.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -30,8 +29,9 @@ const QString kHint = QStringLiteral(
 
 } // namespace
 
-RecipeBrowser::RecipeBrowser(AppState& state, Windows& windows, Dialogs& dialogs, const Look& look)
-    : FormBase(state, windows, dialogs), m_kind(look.kind) {
+RecipeBrowser::RecipeBrowser(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs,
+                             const Look& look)
+    : WindowBase(state, mainWindow, dialogs), m_kind(look.kind) {
     setObjectName(QString::fromLatin1(look.objectName));
     setWindowTitle(look.caption);
     resize(760, 480);
@@ -77,7 +77,7 @@ RecipeBrowser::RecipeBrowser(AppState& state, Windows& windows, Dialogs& dialogs
 void RecipeBrowser::showEvent(QShowEvent* event) {
     // The register may have changed since the window was last shown.
     fillGrid();
-    FormBase::showEvent(event);
+    WindowBase::showEvent(event);
 }
 
 void RecipeBrowser::fillGrid() {
@@ -101,10 +101,10 @@ void RecipeBrowser::DBISAMDBGridReceptCellClick(int row) {
         return;
     const Recipe& recipe = m_recipes[row];
     Memo1->setPlainText(recipe.beskrivning);
-    Memo2->setPlainText(
-        RecipeContents::ingredientLines(
-            recipe.kodgram, {m_state.livtab100, m_state.dabas, m_state.egna, m_state.livtab2005})
-            .join(QLatin1Char('\n')));
+    Memo2->setPlainText(RecipeContents::ingredientLines(
+                            recipe.kodgram, {m_state.livtab100, m_state.fabrikant, m_state.egna,
+                                             m_state.dabas, m_state.livtab2005})
+                            .join(QLatin1Char('\n')));
 }
 
 void RecipeBrowser::DBISAMDBGridReceptMouseDown(int column) {
@@ -125,8 +125,8 @@ void RecipeBrowser::Button1Click() {
                                    ? m_state.catalogue.OwnRecipes
                                    : m_state.catalogue.GeneralRecipes;
     const QString code = RecipeIndex::codeOfTitle(index, m_recipes[row].rubrik);
-    if (!code.isEmpty() && m_windows.updates)
-        m_windows.updates->fetchRecipe(code);
+    if (!code.isEmpty())
+        m_mainWindow.fetchRecipe(code);
 }
 
 } // namespace vexamat

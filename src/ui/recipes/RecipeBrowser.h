@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/recipes/RecipeRegister.h"
-#include "ui/FormBase.h"
+#include "ui/WindowBase.h"
 
 #include <QList>
 
@@ -14,9 +14,9 @@ class QTableWidget;
 namespace vexamat {
 
 // A recipe register as a list: click a recipe to see its method and ingredients, click a
-// column title to sort, copy the marked recipe into the current meal. TFormReceptTab and
-// TFormReceptTab2 are this window on the own and the general register.
-class RecipeBrowser : public FormBase {
+// column title to sort, copy the marked recipe into the current meal. OwnRecipesWindow and
+// GeneralRecipesWindow are this window on the own and the general register.
+class RecipeBrowser : public WindowBase {
     Q_OBJECT
 public:
     struct Look {
@@ -27,7 +27,8 @@ public:
         bool redTitles;
     };
 
-    RecipeBrowser(AppState& state, Windows& windows, Dialogs& dialogs, const Look& look);
+    RecipeBrowser(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs,
+                  const Look& look);
 
     void DBISAMDBGridReceptCellClick(int row);
     void DBISAMDBGridReceptMouseDown(int column);

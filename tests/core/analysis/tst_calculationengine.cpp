@@ -251,6 +251,58 @@ private Q_SLOTS:
         QCOMPARE(res->SelectedCount, 2);
     }
 
+    // Every meal counts, the last (Mm6) too, on the first day and the last: meal m holds
+    // 2^m g protein, so a sum that misses a meal misses its bit. Only Mm6 has energy, a
+    // missing fat value and a clock time, so that a day without it has no intake at all.
+    void everyMealOfEveryDayIsSummed() {
+        constexpr int kLastMeal = Registration::kMeals - 1;
+        constexpr int kLastDay = Registration::kDays - 1;
+        constexpr int kNine = 84; // 21:00
+        const auto grams = [](int meal) { return float(1 << meal); };
+        for (const int d : {0, kLastDay}) {
+            for (int m = 0; m < kLastMeal; ++m) {
+                reg.row(d, m, 1) = food(100, {{nutrient::Protein, grams(m)}});
+                reg.row(d, m, 1).kgpris = 10;
+            }
+            MealRow last =
+                food(100, {{nutrient::Protein, grams(kLastMeal)}, {nutrient::Kj, 1000}}, kNine);
+            last.naring[slot(nutrient::Fat)] = -1;
+            last.kgpris = 100;
+            reg.row(d, kLastMeal, 1) = last;
+        }
+        CalculationInputs in = inputs();
+        in.CurrentDay = kLastDay;
+        in.TimeChartNutrient = nutrient::Protein;
+        run(in);
+
+        const int p = slot(nutrient::Protein);
+        const int f = slot(nutrient::Fat);
+        const float allMeals = 511.0f;
+        for (const int d : {0, kLastDay}) {
+            for (int m = 0; m < Registration::kMeals; ++m) {
+                QCOMPARE(res->MealSum[d][m][p], grams(m));
+                QCOMPARE(res->MealPercent[d][m][p], grams(m));
+            }
+            QCOMPARE(res->MealPrice[d][kLastMeal], 10.0f);
+            QCOMPARE(res->DaySum[d][p], allMeals);
+            QCOMPARE(res->DayPercent[d][p], allMeals);
+            QCOMPARE(res->DaySum[d][slot(nutrient::Kj)], 1000.0f);
+            QCOMPARE(res->DayMissing[d][f], 1);
+            QCOMPARE(res->DayPrice[d], 8 * 1.0f + 10.0f);
+            QCOMPARE(res->DayEnergyShares[d].protein, 100.0f);
+        }
+        for (int m = 0; m < Registration::kMeals; ++m)
+            QCOMPARE(res->MealPeriodSum[m][p], 2.0f * grams(m));
+        QCOMPARE(res->DaysWithIntake, 2);
+        QCOMPARE(res->PeriodAverage[p], allMeals);
+        QCOMPARE(res->PeriodPercent[p], allMeals);
+        QCOMPARE(res->PeriodMissing[f], 2);
+        QCOMPARE(res->PeriodEnergyShares.protein, 100.0f);
+        QCOMPARE(res->TotalPrice, 36.0f);
+        QCOMPARE(res->TimeSum[kNine][p], grams(kLastMeal));
+        QCOMPARE(res->TimePercent[kNine], grams(kLastMeal) * 100.0f / allMeals);
+    }
+
     void everythingIsRewrittenFromScratch() {
         reg.row(0, 0, 2) = food(100, {{nutrient::Kj, 500}, {nutrient::Protein, 10}}, 20);
         run(inputs());

@@ -1,8 +1,16 @@
 #include "core/AppState.h"
 #include "core/analysis/CalculationResults.h"
 #include "core/analysis/FoodGroupGrams.h"
+#include "core/analysis/FoodSearch.h"
+#include "core/catalogue/FoodTable.h"
+#include "core/catalogue/TableSchema.h"
+#include "core/catalogue/VexamatDatabase.h"
+#include "support/TableFixture.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
 
 using namespace vexamat;
 
@@ -113,6 +121,60 @@ private Q_SLOTS:
             FoodGroupGrams::RefreshFoodGroups(s.registration, &main)[2];
         for (int g = 1; g <= FoodGroupGrams::kGroups; ++g)
             QCOMPARE(day[std::size_t(g - 1)], g == group ? 40.0f : 0.0f);
+    }
+
+    // The agency's longer group names ("Flingor, frukostflingor, müsli, gröt, välling")
+    // count whole, read from the table as the program reads it, both ways it reads.
+    void foodsOfLongGroupsCountInTheirGroup_data() {
+        QTest::addColumn<bool>("onThreadOfItsOwn");
+        QTest::newRow("read on the window's connection") << false;
+        QTest::newRow("read on a connection of its own") << true;
+    }
+    void foodsOfLongGroupsCountInTheirGroup() {
+        QFETCH(bool, onThreadOfItsOwn);
+        const QString cereals = QStringLiteral("Flingor, frukostflingor, müsli, gröt, välling");
+        const QString vegetarian = QStringLiteral("Quorn, sojaprotein, vegetariska produkter");
+        QTemporaryDir dir;
+        VexamatDatabase db;
+        QVERIFY(db.create(dir.filePath(QStringLiteral("vexamat.db")), nullptr));
+        using F = TableFixture;
+        QVERIFY(F::insert(db, TableSchema::Livtab100, F::food("2_101", "Müsli", cereals)));
+        QVERIFY(F::insert(db, TableSchema::Livtab100, F::food("1_102", "Sojafärs", vegetarian)));
+        QVERIFY(F::insert(db, TableSchema::Livtab100, F::food("1_103", "Mjölk", "Mejeri")));
+        FoodCatalogue catalogue;
+        QString error;
+        if (onThreadOfItsOwn) {
+            const std::atomic<bool> cancel{false};
+            CatalogueRead read = FoodCatalogue::readTables(db.path(), cancel);
+            QVERIFY2(catalogue.LoadCatalogue(read, &error), qPrintable(error));
+        } else {
+            FoodTable livtab100(db, TableSchema::Livtab100);
+            FoodTable fabrikant(db, TableSchema::Fabrikant);
+            FoodTable egna(db, TableSchema::Egna);
+            QVERIFY(livtab100.open(nullptr) && fabrikant.open(nullptr) && egna.open(nullptr));
+            QVERIFY2(catalogue.LoadCatalogue(livtab100, fabrikant, egna, &error),
+                     qPrintable(error));
+        }
+
+        AppState s;
+        s.registration.row(0, 0, 1) = food("2_101", 45);
+        s.registration.row(0, 0, 2) = food("1_102", 100);
+        s.registration.row(0, 0, 3) = food("1_103", 200);
+        const FoodGroupGrams::Grams day =
+            FoodGroupGrams::RefreshFoodGroups(s.registration, &catalogue.MainFoods)[0];
+        QCOMPARE(day[5], 45.0f);  // "Bröd och spannmål", not "Kött och chark" by its code
+        QCOMPARE(day[9], 100.0f); // "okänt", not "Mjölk och ost"
+        QCOMPARE(day[0], 200.0f);
+        QCOMPARE(day[1], 0.0f);
+
+        // The group list names the groups whole, and each lists its own foods.
+        QVERIFY(catalogue.groupList.contains(cereals));
+        QVERIFY(catalogue.groupList.contains(vegetarian));
+        FoodList list;
+        QVERIFY(FoodSearch::FilterByGroup(catalogue, cereals, &list));
+        QCOMPARE(list.lines(), QStringList{QStringLiteral("Müsli")});
+        QVERIFY(FoodSearch::FilterByGroup(catalogue, vegetarian, &list));
+        QCOMPARE(list.lines(), QStringList{QStringLiteral("Sojafärs")});
     }
 
     void theEngineCountsTheDaysOfTheAverage() {

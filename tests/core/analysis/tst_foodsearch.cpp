@@ -71,27 +71,42 @@ FoodCatalogue generatedCatalogue() {
     return c;
 }
 
+// Whether the word is found in the name at the start of one of its words.
+bool startsAWord(const QString& name, const QString& word) {
+    if (word.isEmpty())
+        return true;
+    for (qsizetype at = name.indexOf(word); at >= 0; at = name.indexOf(word, at + 1)) {
+        if (at == 0 || !name.at(at - 1).isLetterOrNumber())
+            return true;
+    }
+    return false;
+}
+
 // The search written out plainly over QStrings: what the list must show.
 FoodList referenceSearch(const FoodCatalogue& c, const QString& text) {
     const QString q = text.toUpper();
     const qsizetype blank = q.indexOf(QLatin1Char(' '));
     const auto matches = [&](const FoodSection& foods, FoodList* list) {
         QList<const FoodRecord*> prefix;
-        QList<const FoodRecord*> contained;
+        QList<const FoodRecord*> contained[3]; // by the words found only inside a word
         for (const FoodRecord& f : foods) {
             const QString name = f.livsmedel.toUpper();
             if (name.startsWith(q)) {
                 if (name != QLatin1String("RESERV"))
                     prefix << &f;
-            } else if (blank < 0
-                           ? name.contains(q)
-                           : name.contains(q.left(blank)) && name.contains(q.mid(blank + 1))) {
-                contained << &f;
+            } else if (blank < 0 && name.contains(q)) {
+                contained[startsAWord(name, q) ? 0 : 1] << &f;
+            } else if (blank >= 0 && name.contains(q.left(blank)) &&
+                       name.contains(q.mid(blank + 1))) {
+                contained[int(!startsAWord(name, q.left(blank))) +
+                          int(!startsAWord(name, q.mid(blank + 1)))]
+                    << &f;
             }
         }
-        for (const FoodRecord* f : prefix + contained)
+        const QList<const FoodRecord*> all = prefix + contained[0] + contained[1] + contained[2];
+        for (const FoodRecord* f : all)
             list->add(f->livsmedel, FoodSearch::companionLine(*f));
-        return int(prefix.size() + contained.size());
+        return int(all.size());
     };
     FoodList list;
     const QString indent(25, QLatin1Char(' '));
@@ -130,6 +145,8 @@ private Q_SLOTS:
     void companionLinesFollowTheirLines();
     void sameAsAPlainSearch_data();
     void sameAsAPlainSearch();
+    void wordStartsBeforeInsideAWord_data();
+    void wordStartsBeforeInsideAWord();
     void emptyTextKeepsTheList();
     void filterByManufacturer_data();
     void filterByManufacturer();
@@ -208,6 +225,38 @@ void TestFoodSearch::sameAsAPlainSearch() {
     const FoodList expected = referenceSearch(c, text);
     QCOMPARE(list.lines(), expected.lines());
     QCOMPARE(list.companions(), expected.companions());
+}
+
+void TestFoodSearch::wordStartsBeforeInsideAWord_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    // In name order within each rank; the dash before "ris" is no letter.
+    const QStringList risKokt{"Gryn–ris kokt",      "Ris långkornigt kokt", "Blåris kokt",
+                              "Gris fläskben kokt", "Grötris kokt",         kFab,
+                              "Demo ris kokt",      "Demo gris kokt"};
+    QTest::newRow("two words") << "ris kokt" << risKokt;
+    QTest::newRow("two words in the other order") << "kokt ris" << risKokt;
+    QTest::newRow("one word, after the names beginning with it")
+        << "ris" << QStringList{"Ris långkornigt kokt", "Risgrynsgröt", "Gryn–ris kokt",
+                                "Korv med ris",         "Blåris kokt",  "Gris fläskben kokt",
+                                "Grötris kokt",         kFab,           "Demo ris kokt",
+                                "Demo gris kokt"};
+}
+
+void TestFoodSearch::wordStartsBeforeInsideAWord() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    FoodCatalogue c;
+    c.MainFoods = {food("1_301", "Blåris kokt"),  food("1_302", "Gris fläskben kokt"),
+                   food("1_303", "Grötris kokt"), food("1_304", "Gryn–ris kokt"),
+                   food("1_305", "Korv med ris"), food("1_306", "Ris långkornigt kokt"),
+                   food("1_307", "Risgrynsgröt")};
+    c.FabrikantFoods = {food("Fab1", "Demo gris kokt"), food("Fab2", "Demo ris kokt")};
+    FoodList list;
+    FoodSearch::BuildFoodList(c, text, true, &list);
+    // The sections after the manufacturers' have no match here.
+    QCOMPARE(list.lines().mid(0, lines.size()), lines);
+    QCOMPARE(list.lines().mid(lines.size()), (QStringList{kEgna, kDabas}));
 }
 
 void TestFoodSearch::emptyTextKeepsTheList() {

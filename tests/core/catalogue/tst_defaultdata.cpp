@@ -280,6 +280,38 @@ private Q_SLOTS:
         QVERIFY(q.value(0).toInt() >= 30);
     }
 
+    // A food of the older table under a code of the main table could never be reached, and
+    // a recipe browser would list it twice.
+    void shippedOlderTableHasCodesOfItsOwn() {
+        VexamatDatabase db;
+        QString error;
+        QVERIFY(db.open(QDir(builtData()).filePath(QStringLiteral("vexamat.db")), &error));
+        QSqlQuery q(db.db());
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM livtab2005")));
+        QVERIFY(q.next());
+        QVERIFY(q.value(0).toInt() > 0);
+        QVERIFY(q.exec(QStringLiteral("SELECT o.Kod FROM livtab2005 o JOIN livtab100 m "
+                                      "ON m.Kod = o.Kod")));
+        QStringList shared;
+        while (q.next())
+            shared << q.value(0).toString();
+        QCOMPARE(shared, QStringList());
+    }
+
+    void olderTableWithACodeOfTheMainTableStopsTheBuild() {
+        QTemporaryDir source;
+        QTemporaryDir out;
+        writeAgencyFile(source.path());
+        writeFile(source.filePath(QStringLiteral("livtab2005.csv")),
+                  header(TableSchema::Livtab2005) + foodLine("1-2005-01", "3") +
+                      foodLine("0_150", "3.5"));
+        QString error;
+        QVERIFY(!DefaultDataBuilder::build(source.path(), out.path(), &error));
+        QCOMPARE(error, QStringLiteral("livtab2005.csv: koden 0_150 finns också i livtab100; ge "
+                                       "den äldre tabellen egna koder"));
+        QVERIFY(!QFile::exists(out.filePath(QStringLiteral("vexamat.db"))));
+    }
+
     void shippedNormsAndPlaceholders() {
         VexamatDatabase db;
         QString error;

@@ -77,6 +77,9 @@ private Q_SLOTS:
         QTest::newRow("letters for a weight")
             << crlf({"Kvinna", "40", "sextio", "165", "1", "1", "140", "0", "1", "180"}) + kDummies
             << "40" << 0 << "Filen är skadad på rad 3: \"sextio\".";
+        QTest::newRow("negative weight")
+            << crlf({"Kvinna", "40", "-60", "165", "1", "1", "140", "0", "1", "180"}) + kDummies
+            << "40" << 0 << "Filen är skadad på rad 3: \"-60\".";
         QTest::newRow("too short") << crlf({"Kvinna", "40", "60", "165", "2", "1"}) << "40" << 2
                                    << "Filen är för kort: rad 7 saknas.";
         QTest::newRow("empty") << QByteArray() << "" << 0 << "Filen är för kort: rad 1 saknas.";

@@ -1,4 +1,7 @@
 #include "core/AppState.h"
+#include "core/analysis/ResultChartBuilder.h"
+#include "core/files/FileSet.h"
+#include "core/files/NormFile.h"
 #include "core/files/RegistrationDocument.h"
 #include "core/registration/MealEditor.h"
 #include "core/registration/RegistrationSession.h"
@@ -7,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <unistd.h>
@@ -63,6 +67,58 @@ struct SideFile {
     }
 };
 
+// The default tables carry no prices: each table gets one, so that a price that is not
+// restored shows.
+void givePrices(const AppState& state) {
+    for (const auto& [table, code, price] :
+         {std::tuple{"livtab100", "1_101", "12,50"}, std::tuple{"livtab100", "2_104", "30"},
+          std::tuple{"livtab100", "1_104", "8,4"}, std::tuple{"livtab100", "0_553", "22,90"},
+          std::tuple{"fabrikant", "Abbo001", "95"}, std::tuple{"egna", "egna001", "60,5"}}) {
+        QSqlQuery query(state.database.db());
+        QVERIFY(
+            query.exec(QStringLiteral("UPDATE %1 SET kgpris = '%2' WHERE Kod = '%3'")
+                           .arg(QLatin1String(table), QLatin1String(price), QLatin1String(code))));
+        QCOMPARE(query.numRowsAffected(), 1);
+    }
+}
+
+// Each field in which two rows differ, with both values; empty when they are the same.
+QStringList differences(const MealRow& saved, const MealRow& opened) {
+    QStringList out;
+    const auto text = [&](const QString& field, const QString& a, const QString& b) {
+        if (a != b)
+            out << QStringLiteral("%1: \"%2\" blev \"%3\"").arg(field, a, b);
+    };
+    const auto number = [&](const QString& field, float a, float b) {
+        if (a != b)
+            out << QStringLiteral("%1: %2 blev %3").arg(field).arg(a).arg(b);
+    };
+    text(QStringLiteral("kod"), saved.kod, opened.kod);
+    text(QStringLiteral("livsmedel"), saved.livsmedel, opened.livsmedel);
+    text(QStringLiteral("enhet"), saved.enhet, opened.enhet);
+    number(QStringLiteral("enhetsvikt"), saved.enhetsvikt, opened.enhetsvikt);
+    for (int k = 0; k < MealRow::kAltUnitCount; ++k) {
+        text(QStringLiteral("enhet%1").arg(k + 1), saved.altEnhet[k], opened.altEnhet[k]);
+        number(QStringLiteral("port%1").arg(k + 1), saved.altPort[k], opened.altPort[k]);
+    }
+    number(QStringLiteral("gram"), saved.gram, opened.gram);
+    number(QStringLiteral("kgpris"), saved.kgpris, opened.kgpris);
+    number(QStringLiteral("avfall"), saved.avfall, opened.avfall);
+    text(QStringLiteral("klockan"), saved.klockan, opened.klockan);
+    number(QStringLiteral("tidslot"), float(saved.tidslot), float(opened.tidslot));
+    for (int n = 0; n < kNutrientCount; ++n)
+        number(QStringLiteral("näring %1").arg(nutrientNoOfSlot(n)), saved.naring[n],
+               opened.naring[n]);
+    return out;
+}
+
+// The price line under the charts for all days.
+QString priceOfAllDays(AppState& state) {
+    state.ViewMode = 2;
+    state.recalculate();
+    return ResultChartBuilder::build(state, {}).priceText;
+}
+
 // Foods on two days, a clock-time row, times, a reading and a carbohydrate setting.
 void fill(AppState& state) {
     RegistrationSession s(state);
@@ -80,11 +136,29 @@ void fill(AppState& state) {
     state.CurrentMeal = 8;
     QCOMPARE(s.addClockRow("07:45"), 1);
     QCOMPARE(s.addByCode("1104").row, 2);
+    // Banana: its waste (37 %) is shown in the row's unit list.
+    QCOMPARE(
+        s.addFood(QStringLiteral("0_553"), companion(QStringLiteral("0_553")), 0, false).status,
+        FoodAdder::Status::Added);
     state.GlucoseStore.set(20, 1, QStringLiteral("8:00"), QStringLiteral("5,5"));
     state.carbohydrate.HourFactor[3] = QStringLiteral("1,5");
     state.norm.NormKind = QStringLiteral("personnorm");
     state.norm.NormLabel = QStringLiteral("Kvinna 30 år 2100 kcal/dag");
     state.norm.ActiveNeed[1] = 2100;
+}
+
+// A registration file of the current layout with one food row on Frukost, day 1, whose
+// value line is given as a file would hold it.
+QByteArray vexaWithRow(const QString& code, const QString& valueLine) {
+    QStringList lines{QStringLiteral("100"), kDate, QStringLiteral("flera maltider")};
+    for (int i = 0; i < 9; ++i)
+        lines << QStringLiteral("reserv");
+    lines << code << valueLine;
+    for (int d = 0; d < Registration::kDays; ++d) {
+        for (int m = 0; m < Registration::kMeals; ++m)
+            lines << QStringLiteral("*%1/%2").arg(d).arg(m);
+    }
+    return TextCodec::joinLines(lines);
 }
 
 } // namespace
@@ -95,7 +169,12 @@ private Q_SLOTS:
     void saveThenOpenGivesTheSameRegistration() {
         Opened a;
         QVERIFY(a.ok);
+        givePrices(*a.state);
         fill(*a.state);
+        const QString price = priceOfAllDays(*a.state);
+        QVERIFY2(price.endsWith(QStringLiteral(" kr")) &&
+                     !price.endsWith(QStringLiteral(" 0,00 kr")),
+                 qPrintable(price));
         SideFile personA;
         a.document.registerSideFile(QStringLiteral("personnorm"), personA.handler());
         RegistrationSession sessionA(*a.state);
@@ -115,6 +194,7 @@ private Q_SLOTS:
 
         Opened b;
         QVERIFY(b.ok);
+        givePrices(*b.state);
         SideFile personB;
         b.document.registerSideFile(QStringLiteral("personnorm"), personB.handler());
         const RegistrationDocument::OpenResult opened = b.document.open(saved.path);
@@ -132,25 +212,34 @@ private Q_SLOTS:
         QVERIFY(!sessionB.isChanged());
         QCOMPARE(sessionB.undoName(), RegistrationSession::kOpenStep);
 
-        // What the file carries of each row comes back.
+        // Every field of every row comes back: what the file carries, and what the food
+        // tables give.
+        int rows = 0;
         for (int d = 0; d < Registration::kDays; ++d) {
             for (int m = 0; m < Registration::kMeals; ++m) {
                 for (int r = 1; r <= Registration::kLastRow; ++r) {
                     const MealRow& x = a.state->registration.row(d, m, r);
                     const MealRow& y = b.state->registration.row(d, m, r);
+                    // An empty row is not kept; the time carried into it is not either.
                     if (x.isEmpty()) {
                         QVERIFY(y.isEmpty());
                         continue;
                     }
-                    QCOMPARE(y.kod, x.kod);
-                    QCOMPARE(y.gram, x.gram);
-                    QCOMPARE(y.enhet, x.enhet);
-                    QCOMPARE(y.enhetsvikt, x.enhetsvikt);
-                    QCOMPARE(y.klockan, x.klockan);
-                    QCOMPARE(y.tidslot, x.tidslot);
+                    const QStringList differ = differences(x, y);
+                    QVERIFY2(differ.isEmpty(),
+                             qPrintable(QStringLiteral("dag %1 måltid %2 rad %3: ")
+                                            .arg(d + 1)
+                                            .arg(m + 1)
+                                            .arg(r) +
+                                        differ.join(QStringLiteral(", "))));
+                    QVERIFY(y == x); // a field the list above does not name yet
+                    ++rows;
                 }
             }
         }
+        QCOMPARE(rows, 7);
+        QCOMPARE(b.state->registration.row(20, 8, 3).avfall, 37.0f);
+        QCOMPARE(priceOfAllDays(*b.state), price);
         QCOMPARE(b.state->registration.row(0, 0, 1).enhet, QStringLiteral("glas"));
         QVERIFY(b.state->GlucoseStore == a.state->GlucoseStore);
         QVERIFY(b.state->carbohydrate == a.state->carbohydrate);
@@ -347,6 +436,164 @@ private Q_SLOTS:
         QCOMPARE(opened.messages,
                  QStringList{QStringLiteral("Kan ej läsa %1\nrad 3 saknas")
                                  .arg(RegistrationFile::withExtension(path, ".enorm"))});
+    }
+
+    void anEmptyNoteRemovesTheNoteOfAnEarlierSave() {
+        Opened a;
+        QVERIFY(a.ok);
+        fill(*a.state);
+        const QString path = a.data.filePath(QStringLiteral("kalle.vexa"));
+        QVERIFY(a.document.save(path, {QStringLiteral("gammal anteckning")}).saved);
+        QVERIFY(QFile::exists(a.data.filePath(QStringLiteral("kalle.txt"))));
+        const RegistrationDocument::SaveResult again = a.document.save(path, {});
+        QVERIFY(again.saved);
+        QCOMPARE(again.messages, QStringList());
+        QVERIFY(!QFile::exists(a.data.filePath(QStringLiteral("kalle.txt"))));
+
+        Opened b;
+        QVERIFY(b.ok);
+        const RegistrationDocument::OpenResult opened = b.document.open(path);
+        QVERIFY(!opened.noteRead);
+        QVERIFY(opened.noteLines.isEmpty());
+    }
+
+    // The program was killed after the save's journal: opening moves the rest in place, says
+    // so, and reads the new set whole.
+    void aSaveKilledAfterItsJournalIsFinishedAtOpening() {
+        Opened a;
+        QVERIFY(a.ok);
+        fill(*a.state);
+        const QString path = a.data.filePath(QStringLiteral("kalle.vexa"));
+        QVERIFY(a.document.save(path, {QStringLiteral("gammal")}).saved);
+        // The new set: the registration already moved, the norm still aside, the old note
+        // to go.
+        QVERIFY(TextCodec::writeLines(path, {QStringLiteral("100"), QStringLiteral("ny")}));
+        ActiveNorm norm = a.state->norm;
+        norm.NormLabel = QStringLiteral("ny norm");
+        QVERIFY(NormFile::write(FileSet::asidePath(a.data.filePath("kalle.norm")), norm));
+        a.data.write("kalle.vexa" + FileSet::kJournalSuffix,
+                     "Vexamat sparning 1\nflytta\tkalle.vexa\nflytta\tkalle.norm\n"
+                     "ta bort\tkalle.txt\nslut\n");
+
+        Opened b;
+        QVERIFY(b.ok);
+        const RegistrationDocument::OpenResult opened = b.document.open(path);
+        QCOMPARE(opened.messages.last(),
+                 QStringLiteral("Den senaste sparningen av %1 avbröts innan alla filer var på "
+                                "plats. Den har nu gjorts klar.")
+                     .arg(path));
+        QCOMPARE(b.state->norm.NormLabel, QStringLiteral("ny norm"));
+        QVERIFY(!opened.noteRead);
+        QCOMPARE(QDir(a.data.path()).entryList({"kalle*"}, QDir::Files),
+                 (QStringList{"kalle.norm", "kalle.vexa"}));
+    }
+
+    // Killed before the journal: the new files lying aside are cleared, the old set is read.
+    void aSaveKilledBeforeItsJournalLeavesTheOldSet() {
+        Opened a;
+        QVERIFY(a.ok);
+        fill(*a.state);
+        const QString path = a.data.filePath(QStringLiteral("kalle.vexa"));
+        QVERIFY(a.document.save(path, {QStringLiteral("gammal")}).saved);
+        const QByteArray old = bytesOf(path);
+        a.data.write("kalle.vexa" + FileSet::kAsideSuffix, "100\r\nhalv");
+        a.data.write("kalle.txt" + FileSet::kAsideSuffix, "ny\r\n");
+
+        Opened b;
+        QVERIFY(b.ok);
+        const RegistrationDocument::OpenResult opened = b.document.open(path);
+        QCOMPARE(opened.file.status, RegistrationFile::Status::Ok);
+        QCOMPARE(opened.messages,
+                 QStringList{QStringLiteral("En sparning av %1 avbröts innan den var klar. Den "
+                                            "tidigare sparade registreringen är oförändrad.")
+                                 .arg(path)});
+        QCOMPARE(opened.noteLines, QStringList{"gammal"});
+        QCOMPARE(bytesOf(path), old);
+        QCOMPARE(QDir(a.data.path()).entryList({"kalle*"}, QDir::Files),
+                 (QStringList{"kalle.norm", "kalle.txt", "kalle.vexa"}));
+    }
+
+    // What a row holds survives a save and an opening to the last digit.
+    void amountsKeepTheirPrecision_data() {
+        QTest::addColumn<float>("gram");
+        QTest::addColumn<float>("unitWeight");
+        QTest::addColumn<QString>("valueLine");
+        QTest::newRow("quarter gram") << 27.25f << 1.0f << "27.25/1@msk";
+        QTest::newRow("half-gram unit") << 25.0f << 12.5f << "25.0/12.5@msk";
+        QTest::newRow("whole grams as before") << 150.0f << 60.0f << "150.0/60@msk";
+        QTest::newRow("a tenth") << 0.1f << 0.3f << "0.1/0.3@msk";
+    }
+
+    void amountsKeepTheirPrecision() {
+        QFETCH(float, gram);
+        QFETCH(float, unitWeight);
+        QFETCH(QString, valueLine);
+        Opened a;
+        QVERIFY(a.ok);
+        RegistrationSession s(*a.state);
+        QCOMPARE(s.addFood("1_101", companion("1_101"), 0, false).status, FoodAdder::Status::Added);
+        MealRow& row = a.state->registration.row(0, 0, 1);
+        row.gram = gram;
+        row.enhetsvikt = unitWeight;
+        row.enhet = QStringLiteral("msk");
+        const QString path = a.data.filePath(QStringLiteral("kalle.vexa"));
+        QVERIFY(a.document.save(path, {}).saved);
+        QStringList lines;
+        QVERIFY(TextCodec::readLines(path, &lines));
+        QCOMPARE(lines.at(13), valueLine);
+
+        Opened b;
+        QVERIFY(b.ok);
+        QCOMPARE(b.document.open(path).messages, QStringList());
+        QCOMPARE(b.state->registration.row(0, 0, 1).gram, gram);
+        QCOMPARE(b.state->registration.row(0, 0, 1).enhetsvikt, unitWeight);
+    }
+
+    // Amounts the meal grid refuses when typed are not taken from a file either: each is
+    // set to the nearest sensible amount and named.
+    void amountsOutOfBoundsAreHeldWithAMessage_data() {
+        QTest::addColumn<QString>("valueLine");
+        QTest::addColumn<float>("gram");
+        QTest::addColumn<float>("unitWeight");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("negative") << "-50/1@g" << 0.0f << 1.0f
+                                  << "dag=1 maltid=1 rad=1: -50 g är negativt och lästes som 0 g.";
+        QTest::newRow("over 10 kg")
+            << "20000/1@g" << 10000.0f << 1.0f
+            << "dag=1 maltid=1 rad=1: 20000 g är mer än 10 kg och lästes som 10 000 g.";
+        QTest::newRow("infinite")
+            << "inf/1@g" << 0.0f << 1.0f
+            << "dag=1 maltid=1 rad=1: \"inf\" är inget tal och lästes som 0 g.";
+        QTest::newRow("not a number")
+            << "nan/1@g" << 0.0f << 1.0f
+            << "dag=1 maltid=1 rad=1: \"nan\" är inget tal och lästes som 0 g.";
+        QTest::newRow("beyond single precision")
+            << "1e39/1@g" << 0.0f << 1.0f
+            << "dag=1 maltid=1 rad=1: \"1e39\" är inget tal och lästes som 0 g.";
+        QTest::newRow("negative unit")
+            << "100/-5@g" << 100.0f << 0.0f
+            << "dag=1 maltid=1 rad=1: enhetsvikten \"-5\" är orimlig och ersattes med 0 g.";
+    }
+
+    void amountsOutOfBoundsAreHeldWithAMessage() {
+        QFETCH(QString, valueLine);
+        QFETCH(float, gram);
+        QFETCH(float, unitWeight);
+        QFETCH(QString, problem);
+        Opened a;
+        QVERIFY(a.ok);
+        // An unknown code: kept as read, with no table default for the unit weight.
+        a.data.write("kalle.vexa", vexaWithRow(QStringLiteral("99_999"), valueLine));
+        const RegistrationDocument::OpenResult opened =
+            a.document.open(a.data.filePath("kalle.vexa"));
+        QCOMPARE(opened.file.status, RegistrationFile::Status::Ok);
+        const MealRow& row = a.state->registration.row(0, 0, 1);
+        QCOMPARE(row.gram, gram);
+        QCOMPARE(row.enhetsvikt, unitWeight);
+        QCOMPARE(opened.messages.last(),
+                 QStringLiteral("Några mängder i filen är orimliga (negativa, mer än 10 kg på en "
+                                "rad eller inga tal) och har ändrats:\n") +
+                     problem);
     }
 
     void vexaPath_data() {

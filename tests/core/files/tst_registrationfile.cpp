@@ -93,7 +93,8 @@ private Q_SLOTS:
         expected << "0_123"
                  << "250.0/100@dl&12:30"
                  << "0_150"
-                 << "12.3/43@"
+                 // Every decimal the amounts hold, so that they read back the same.
+                 << "12.34/42.7@"
                  << "07:45"
                  << "0.0/0@&07:45";
         QStringList ends = endLinesFrom(0, 0);
@@ -115,7 +116,7 @@ private Q_SLOTS:
         AppState& s = *a.state;
         s.settings.WholeDayMode = true;
         FoodLookup lookup(s);
-        const QStringList codes{"0_123", "7_001", "Abbo001", "egna001", "dab02005000000010"};
+        const QStringList codes{"0_123", "1-2005-04", "Abbo001", "egna001", "dab02005000000010"};
         int r = 1;
         for (const QString& code : codes) {
             const FoodLookup::Food* food = lookup.find(code);
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(b.state->registration.row(3, 2, 1).klockan, QStringLiteral("8:15"));
         QCOMPARE(b.state->registration.row(3, 2, 1).tidslot, 33);
         QCOMPARE(b.state->registration.row(3, 2, 1).altEnhet[0], QStringLiteral("dl"));
-        // 0_123 is in livtab2005 too, under another name: livtab100 is asked first.
+        // 0_123 from livtab100, 1-2005-04 from the older table.
         QCOMPARE(b.state->registration.row(3, 2, 1).livsmedel,
                  QStringLiteral("Mjölk fett 3% berikad"));
         QCOMPARE(b.state->registration.row(3, 2, 2).livsmedel,

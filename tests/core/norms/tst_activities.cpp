@@ -88,6 +88,37 @@ private Q_SLOTS:
         QCOMPARE(r.minutesLeft, minutesLeft);
     }
 
+    // Both sides of each age boundary of the BMR table (20 kg), the age read as the box
+    // holds it.
+    void bmrAgeGroups_data() {
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<float>("man");
+        QTest::addColumn<float>("woman");
+        const float kept = EnergyExpenditure::kStartBmr;
+        QTest::newRow("-1, outside") << "-1" << kept << kept;
+        QTest::newRow("0") << "0" << 1164.0f << 1169.0f; // 60.9 W - 54, 61.0 W - 51
+        QTest::newRow("3") << "3" << 1164.0f << 1169.0f;
+        QTest::newRow("4") << "4" << 949.0f << 949.0f; // 22.7 W + 495, 22.5 W + 499
+        QTest::newRow("10") << "10" << 949.0f << 949.0f;
+        QTest::newRow("11") << "11" << 1001.0f << 990.0f; // 17.5 W + 651, 12.2 W + 746
+        QTest::newRow("18") << "18" << 1001.0f << 990.0f;
+        QTest::newRow("19") << "19" << 985.0f << 790.0f; // 15.3 W + 679, 14.7 W + 496
+        QTest::newRow("30") << "30" << 985.0f << 790.0f;
+        QTest::newRow("31") << "31" << 1111.0f << 1003.0f; // 11.6 W + 879, 8.7 W + 829
+        QTest::newRow("60") << "60" << 1111.0f << 1003.0f;
+        QTest::newRow("61") << "61" << 757.0f << 806.0f; // 13.5 W + 487, 10.5 W + 596
+        QTest::newRow("110") << "110" << 757.0f << 806.0f;
+        QTest::newRow("111, outside") << "111" << kept << kept;
+    }
+    void bmrAgeGroups() {
+        QFETCH(QString, age);
+        QFETCH(float, man);
+        QFETCH(float, woman);
+        const float kept = EnergyExpenditure::kStartBmr;
+        QCOMPARE(EnergyExpenditure::compute(person(age, "20", 1), kept).bmr, man);
+        QCOMPARE(EnergyExpenditure::compute(person(age, "20", 0), kept).bmr, woman);
+    }
+
     void normNumber_data() {
         QTest::addColumn<int>("age");
         QTest::addColumn<bool>("man");
@@ -195,6 +226,10 @@ private Q_SLOTS:
                                  << QStringLiteral("rad 5");
         QTest::newRow("factor") << QByteArray("40\r\n80\r\n1\r\nSova (1)\r\n30\r\n\r\n")
                                 << QStringLiteral("rad 6");
+        // Refused when typed, so refused from a file.
+        QTest::newRow("negative minutes")
+            << QByteArray("40\r\n80\r\n1\r\nSova (1)\r\n-30\r\n1\r\n")
+            << QStringLiteral("rad 5 (minuter) är inte ett tal, 0 eller mer");
     }
     void damagedActivityFile() {
         QFETCH(QByteArray, content);

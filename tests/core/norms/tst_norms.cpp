@@ -1,8 +1,14 @@
 #include "core/catalogue/FoodTable.h"
 #include "core/catalogue/TableSchema.h"
 #include "core/catalogue/VexamatDatabase.h"
+#include "core/norms/EnergyExpenditure.h"
+#include "core/norms/HarrisBenedict.h"
+#include "core/norms/KetogenicPlan.h"
+#include "core/norms/KgNorm.h"
 #include "core/norms/NormActivation.h"
 #include "core/norms/NormTable.h"
+#include "core/norms/OwnEnergyNorm.h"
+#include "core/norms/PersonNorm.h"
 #include "support/TempDataFolder.h"
 
 #include <QSqlQuery>
@@ -26,7 +32,35 @@ ActiveNorm normWith(float kj, float kcal, float protein, float fat, float carboh
     return norm;
 }
 
+enum class Calculation { Person, OwnEnergy, Harris, Activities, PerKg, Ketogenic };
+
+// The standard norm row a calculation takes for a whole age, read as its window reads it.
+int normRowOf(Calculation calculation, bool man, int age) {
+    const QString text = QString::number(age);
+    switch (calculation) {
+    case Calculation::Person: {
+        PersonInputs in;
+        in.sex = man ? 1 : 0;
+        in.age = text;
+        return PersonNorm::normNumber(in);
+    }
+    case Calculation::OwnEnergy:
+        return OwnEnergyNorm::normNumber(man ? 1 : 0, OwnEnergyNorm::age(text));
+    case Calculation::Harris:
+        return HarrisBenedict::normNumber(man ? 1 : 0, age);
+    case Calculation::Activities:
+        return EnergyExpenditure::normNumber(EnergyExpenditure::roundedAge(text), man);
+    case Calculation::PerKg:
+        return KgNorm::standardNormNumber(age, man);
+    case Calculation::Ketogenic:
+        return KetogenicPlan::normNumber(age, man);
+    }
+    return -1;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Calculation)
 
 class TstNorms : public QObject {
     Q_OBJECT
@@ -113,6 +147,56 @@ private Q_SLOTS:
         const auto before = norm.NormEnergyShare;
         QVERIFY(!NormActivation::ComputeNormEnergyShares(norm));
         QCOMPARE(norm.NormEnergyShare, before);
+    }
+
+    // Both sides of every boundary of the age groups: each "from-to:row" is checked at its
+    // first and its last age, so neighbouring groups meet at the boundary. Ages outside the
+    // tables give the row the calculation chooses for them (0 for none).
+    void ageGroupRows_data() {
+        QTest::addColumn<Calculation>("calculation");
+        QTest::addColumn<bool>("man");
+        QTest::addColumn<QString>("groups");
+        const auto add = [](const char* name, Calculation c, const char* men, const char* women) {
+            QTest::addRow("%s, man", name) << c << true << QString::fromLatin1(men);
+            QTest::addRow("%s, woman", name) << c << false << QString::fromLatin1(women);
+        };
+        add("personal norm", Calculation::Person,
+            "10:0 11-14:1 15-18:2 19-30:3 31-60:4 61-75:5 76-110:6 111:0",
+            "10:0 11-14:11 15-18:12 19-30:13 31-60:14 61-75:15 76-110:16 111:0");
+        add("own energy norm", Calculation::OwnEnergy,
+            "0-5:24 6-9:25 10-13:1 14-17:2 18-30:3 31-60:4 61-74:5 75-110:6 111:6",
+            "0-5:24 6-9:25 10-13:11 14-17:12 18-30:13 31-60:14 61-74:15 75-110:16 111:16");
+        add("Harris-Benedict", Calculation::Harris,
+            "-1:0 0-14:1 15-18:2 19-30:3 31-60:4 61-75:5 76-110:6 111:0",
+            "-1:0 0-14:11 15-18:12 19-30:13 31-60:14 61-75:15 76-110:16 111:0");
+        add("activities", Calculation::Activities,
+            "-1:0 0-5:24 6-10:25 11-14:1 15-18:2 19-30:3 31-60:4 61-75:5 76-110:6 111:0",
+            "-1:0 0-5:24 6-10:25 11-14:11 15-18:12 19-30:13 31-60:14 61-75:15 76-110:16 111:0");
+        add("per kg", Calculation::PerKg,
+            "0-5:24 6-9:25 10-13:1 14-17:2 18-30:3 31-60:4 61-74:5 75-110:6 111:6",
+            "0-5:24 6-9:25 10-13:11 14-17:12 18-30:13 31-60:14 61-74:15 75-110:16 111:16");
+        add("ketogenic", Calculation::Ketogenic,
+            "0-14:1 15-18:2 19-30:3 31-60:4 61-75:5 76-110:6 111:6",
+            "0-13:11 14-17:12 18-30:13 31-60:14 61-74:15 75-110:16 111:16");
+    }
+    void ageGroupRows() {
+        QFETCH(Calculation, calculation);
+        QFETCH(bool, man);
+        QFETCH(QString, groups);
+        for (const QString& group : groups.split(QLatin1Char(' '))) {
+            const QStringList rangeAndRow = group.split(QLatin1Char(':'));
+            // "-1" is one age; "0-14" the ages 0 to 14.
+            const qsizetype dash = rangeAndRow[0].indexOf(QLatin1Char('-'), 1);
+            const int from = rangeAndRow[0].left(dash).toInt();
+            const int to = dash < 0 ? from : rangeAndRow[0].mid(dash + 1).toInt();
+            const int row = rangeAndRow[1].toInt();
+            for (const int age : {from, to})
+                QVERIFY2(normRowOf(calculation, man, age) == row,
+                         qPrintable(QStringLiteral("ålder %1: rad %2, väntad %3")
+                                        .arg(age)
+                                        .arg(normRowOf(calculation, man, age))
+                                        .arg(row)));
+        }
     }
 
     void defaultRowFromTheTable() {

@@ -47,6 +47,17 @@ private Q_SLOTS:
             << "2168 kcal / 9072 kJ";
         QTest::newRow("height 100") << person(0, "35", "60", "100") << 0.0 << "- - - -  kcal /  kJ";
         QTest::newRow("age 11") << person(0, "11", "40", "150") << 0.0 << "- - - -  kcal /  kJ";
+        // Both sides of each age boundary of the factors: 1.1 over 17.9 and under 30.1
+        // years, 0.9 over 70 (woman 60 kg, 165 cm, sedentary, inactive).
+        QTest::newRow("age 12") << person(0, "12", "60", "165") << 1707.6 << "1708 kcal / 7145 kJ";
+        QTest::newRow("age 17.9") << person(0, "17.9", "60", "165") << 1707.6
+                                  << "1708 kcal / 7145 kJ";
+        QTest::newRow("age 18") << person(0, "18", "60", "165") << 1908.4 << "1908 kcal / 7985 kJ";
+        QTest::newRow("age 30") << person(0, "30", "60", "165") << 1908.4 << "1908 kcal / 7985 kJ";
+        QTest::newRow("age 30.1") << person(0, "30.1", "60", "165") << 1707.6
+                                  << "1708 kcal / 7145 kJ";
+        QTest::newRow("age 70") << person(0, "70", "60", "165") << 1707.6 << "1708 kcal / 7145 kJ";
+        QTest::newRow("age 71") << person(0, "71", "60", "165") << 1506.9 << "1507 kcal / 6305 kJ";
         QTest::newRow("empty") << PersonInputs{} << 0.0 << "- - - -  kcal /  kJ";
         QTest::newRow("decimal comma")
             << person(0, "35", "60,0", "165") << 1707.6 << "1708 kcal / 7145 kJ";

@@ -9,6 +9,7 @@
 #include "core/recipes/RecipeRegister.h"
 #include "core/registration/MealRowCodec.h"
 #include "core/registration/RegistrationSession.h"
+#include "support/TableFixture.h"
 #include "support/TempDataFolder.h"
 
 #include <QFile>
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void indexFollowsTitleOrder();
     void fetchIntoFreeRows();
     void ingredientLines();
+    void shippedRecipeListsEachIngredientOnce();
+    void aCodeOfBothTablesIsOneFood();
     void fetchIntoAFullMeal();
     void fetchIsOneUndoableStep();
     void receptFile_data();
@@ -223,7 +226,7 @@ void TestRecipes::fetchIntoFreeRows() {
     meal[4] = row("1_103", 100, 103, "dl"); // in use: never written over
     const QList<KodgramEntry> entries =
         Kodgram::parse("0_123!206/100@glas;gone!5/5@g;10:15!0/0@;egna001!75/99@dl;"
-                       "7_001!50/50@x;0!0/0@port;");
+                       "1-2005-04!50/50@x;0!0/0@port;");
     const RecipeFetch::Result r = RecipeFetch::fillMeal(meal, entries, tables());
     QCOMPARE(r.firstRow, 3);
     QCOMPARE(r.filled, 4);
@@ -250,21 +253,52 @@ void TestRecipes::fetchIntoFreeRows() {
     QCOMPARE(meal[6].gram, 75.0f);
     QCOMPARE(meal[6].naring[nutrientSlot(nutrient::Kcal)], 223.0f);
     // The older main table is the last one asked.
-    QCOMPARE(meal[7].kod, QStringLiteral("7_001"));
+    QCOMPARE(meal[7].kod, QStringLiteral("1-2005-04"));
     QCOMPARE(meal[7].livsmedel, QStringLiteral("Kärnmjölk fett 0,5% (exempel)"));
     QCOMPARE(meal[7].enhet, QStringLiteral("dl"));
     QVERIFY(meal[8].isEmpty());
 }
 
 void TestRecipes::ingredientLines() {
-    // 0_123 is in livtab100 and livtab2005; Abbo001 is only in fabrikant, which is not
-    // asked; a clock-time row gives no line.
+    // Each ingredient once, from the table the fetch takes it from: 0_123 from livtab100,
+    // Abbo001 from fabrikant, 1-2005-04 from the older table; a clock-time row gives none.
     const QStringList lines = RecipeContents::ingredientLines(
-        "0_123!7,5/103@dl;10:00!0/0@;Abbo001!200/200@flaska;egna001!1234,4;0!0/0@port;",
-        {m_state->livtab100, m_state->dabas, m_state->egna, m_state->livtab2005});
+        "0_123!7,5/103@dl;10:00!0/0@;Abbo001!200/200@flaska;egna001!1234,4;"
+        "1-2005-04!50/103@dl;gone!5/5@g;0!0/0@port;",
+        tables());
     QCOMPARE(lines, (QStringList{"      8g    Mjölk fett 3% berikad",
-                                 "      8g    Mjölk fett 3% (exempel)",
-                                 "1234,4g    Mormors köttbullar (exempel)"}));
+                                 "    200g    Exempel Näringsdryck vanilj",
+                                 "1234,4g    Mormors köttbullar (exempel)",
+                                 "     50g    Kärnmjölk fett 0,5% (exempel)"}));
+}
+
+// The shipped general recipe of porridge: each of its three foods once, although the older
+// table has examples of all three.
+void TestRecipes::shippedRecipeListsEachIngredientOnce() {
+    const std::optional<Recipe> recipe =
+        RecipeRegister(m_state->database, RecipeRegister::Kind::General)
+            .find(QStringLiteral("Havregrynsgröt med mjölk och äpple"));
+    QVERIFY(recipe);
+    QCOMPARE(RecipeContents::ingredientLines(recipe->kodgram, tables()),
+             (QStringList{"    250g    Havregrynsgröt fullkorn",
+                          "    103g    Mjölk fett 3% berikad", "     75g    Äpple m. skal"}));
+}
+
+// A data folder whose older table still shares a code with the main table (as the bundled
+// examples once did): the browser lists the ingredient once and fetching takes the food the
+// browser names, the main table's.
+void TestRecipes::aCodeOfBothTablesIsOneFood() {
+    QVERIFY(TableFixture::insert(
+        m_state->database, TableSchema::Livtab2005,
+        TableFixture::food("0_123", "Mjölk fett 3% (äldre tabell)", "Mjölk", "dl", 103)));
+    const QString kodgram = QStringLiteral("0_123!206/103@dl;0!0/0@port;");
+    QCOMPARE(RecipeContents::ingredientLines(kodgram, tables()),
+             QStringList{"    206g    Mjölk fett 3% berikad"});
+    Registration::Meal meal;
+    const RecipeFetch::Result r = RecipeFetch::fillMeal(meal, Kodgram::parse(kodgram), tables());
+    QCOMPARE(r.filled, 1);
+    QCOMPARE(meal[1].livsmedel, QStringLiteral("Mjölk fett 3% berikad"));
+    QCOMPARE(meal[1].altEnhet[0], QStringLiteral("dl")); // the main table's units
 }
 
 void TestRecipes::fetchIntoAFullMeal() {
@@ -314,6 +348,10 @@ void TestRecipes::receptFile_data() {
     QByteArray inf = goodRecord;
     const float infinite = std::numeric_limits<float>::infinity();
     std::memcpy(inf.data() + 248 + 4 * 71, &infinite, 4); // the last nutrient
+    // Amounts the meal grid refuses when typed.
+    const QByteArray negative = MealRowCodec::encode(row("1_101", -5, 103, "dl"));
+    const QByteArray tooMuch = MealRowCodec::encode(row("1_101", 10001, 103, "dl"));
+    const QByteArray negativeUnit = MealRowCodec::encode(row("1_101", 206, -103, "dl"));
     const QByteArray unknown = MealRowCodec::encode(row("nix", 5, 5, "g"));
     const QByteArray clock = MealRowCodec::encode(row("12:00", 0, 0, ""));
 
@@ -330,6 +368,10 @@ void TestRecipes::receptFile_data() {
     QTest::newRow("not finite") << header + nan + inf + goodRecord << 1
                                 << QStringList{"Post 1: fältet gram är inget tal",
                                                "Post 2: fältet naring är inget tal"};
+    QTest::newRow("amounts out of bounds")
+        << header + negative + tooMuch + negativeUnit + goodRecord << 1
+        << QStringList{"Post 1: fältet gram är negativt", "Post 2: fältet gram är mer än 10 kg",
+                       "Post 3: fältet enhetsvikt är orimligt"};
     QTest::newRow("unknown code") << header + unknown + goodRecord << 1
                                   << QStringList{"Post 1: livsmedel med nr nix finns ej"};
     QTest::newRow("shorter than the header")

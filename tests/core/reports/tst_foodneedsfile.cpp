@@ -119,6 +119,18 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(missing));
     }
 
+    void hostileNamesStayInTheirCells() {
+        AppState s;
+        fill(s);
+        s.registration.row(0, 0, 1).livsmedel = QStringLiteral("=1+1;x\ny");
+        s.registration.row(0, 1, 1).kod = QStringLiteral("-abc");
+        const QStringList lines = FoodNeedsFile::lines(QStringLiteral("Vecka 1"), s);
+        QCOMPARE(lines.at(0), QStringLiteral("Vecka 1;Dag 1;Frukost;1_101;'=1+1,x y;200"));
+        QCOMPARE(lines.at(1), QStringLiteral("Vecka 1;Dag 1;Lunch;'-abc;Mjölk;150"));
+        for (const QString& line : lines)
+            QCOMPARE(line.count(QLatin1Char(';')), 5);
+    }
+
     void unwritableFileIsNamed() {
         AppState s;
         fill(s);
@@ -126,7 +138,8 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("saknas/meny.vexagram"));
         const ExportFile::Result r = FoodNeedsFile::write(path, Mode::New, QStringLiteral("V"), s);
         QVERIFY(!r.written);
-        QCOMPARE(r.message, QStringLiteral("Kan inte öppna filen:  ") + path);
+        QCOMPARE(r.message, QStringLiteral("Kan inte öppna filen:  ") + path +
+                                QStringLiteral("\nMappen finns inte."));
     }
 
     void extensionBecomesVexagram() {

@@ -2,6 +2,7 @@
 #include "core/reports/ReportBarLine.h"
 #include "core/reports/ReportLineBuilder.h"
 #include "core/reports/ReportNumber.h"
+#include "core/reports/ReportTextFile.h"
 
 #include <QTest>
 
@@ -114,7 +115,8 @@ private Q_SLOTS:
         const Report report = build(ReportOptions::What::Meal, ReportOptions::Detail::AllFoods);
         compareLines(report.lines,
                      withTitle(t, {
-                                      lead("Livsmedel") + " EnergiProtein   Fett",
+                                      lead("Livsmedel") + " Energi          Fett",
+                                      QString(57, QLatin1Char(' ')) + "Protein",
                                       "",
                                       lead("Bröd") + "   1500   15.0    7.5",
                                       lead("3.00 st = 150 gram"),
@@ -176,7 +178,8 @@ private Q_SLOTS:
         const Report report = build(ReportOptions::What::Day, ReportOptions::Detail::DaySums);
         compareLines(report.lines,
                      withTitle(t, {
-                                      lead("") + " EnergiProtein   Fett",
+                                      lead("") + " Energi          Fett",
+                                      QString(57, QLatin1Char(' ')) + "Protein",
                                       "",
                                       lead("Frukost") + "   1725   15.0   13.5",
                                       "",
@@ -222,7 +225,8 @@ private Q_SLOTS:
         const Report report = build(ReportOptions::What::AllDays, ReportOptions::Detail::PeriodSum);
         compareLines(report.lines,
                      withTitle(t, {
-                                      lead("") + " EnergiProtein   Fett",
+                                      lead("") + " Energi          Fett",
+                                      QString(57, QLatin1Char(' ')) + "Protein",
                                       "",
                                       lead("Dag 1") + "   1725   15.0   13.5",
                                       "",
@@ -263,12 +267,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("withBars");
         QTest::addColumn<bool>("fat");
         QTest::addColumn<int>("lines");
-        // 10 lines of foods and sum, 9 of bars (two empty, heading, empty, scale, empty and
-        // three bars), 3 energy lines.
-        QTest::newRow("both") << true << true << 22;
-        QTest::newRow("no bars") << false << true << 13;
-        QTest::newRow("no fat") << true << false << 19;
-        QTest::newRow("neither") << false << false << 10;
+        // 11 lines of foods and sum (two heading lines: "Protein" is as wide as its column),
+        // 9 of bars (two empty, heading, empty, scale, empty and three bars), 3 energy lines.
+        QTest::newRow("both") << true << true << 23;
+        QTest::newRow("no bars") << false << true << 14;
+        QTest::newRow("no fat") << true << false << 20;
+        QTest::newRow("neither") << false << false << 11;
     }
     void optionsLeaveOutBlocks() {
         QFETCH(bool, withBars);
@@ -290,14 +294,68 @@ private Q_SLOTS:
         for (int n : {16, 21, 28, 34, 36})
             m_state->selection.setSelected(n, true);
         const Report report = build(ReportOptions::What::Meal, ReportOptions::Detail::AllFoods);
+        // Names as wide as their column go on the line below, so none touches another.
         QCOMPARE(report.lines.at(0).text,
-                 lead("Livsmedel") + " Energi EnergiProtein   FettKolhydr  C-vit");
-        QCOMPARE(report.lines.at(1).text, lead("") + "Kalcium   Järn");
-        QCOMPARE(report.lines.at(2).text, "");
-        QCOMPARE(report.lines.at(3).text,
+                 lead("Livsmedel") + " Energi Energi          Fett         C-vit");
+        QCOMPARE(report.lines.at(1).text, QString(64, QLatin1Char(' ')) + "Protein       Kolhydr");
+        QCOMPARE(report.lines.at(2).text, lead("") + "Kalcium   Järn");
+        QCOMPARE(report.lines.at(3).text, "");
+        QCOMPARE(report.lines.at(4).text,
                  lead("Bröd") + "   1500      0   15.0    7.5    0.0      0");
-        QCOMPARE(report.lines.at(4).text, lead("3.00 st = 150 gram") + "      0    0.0");
-        QCOMPARE(report.lines.at(5).text, "");
+        QCOMPARE(report.lines.at(5).text, lead("3.00 st = 150 gram") + "      0    0.0");
+        QCOMPARE(report.lines.at(6).text, "");
+    }
+
+    // Every name of the heading whole, parted from the others by a blank, ending where its
+    // column of figures ends: the names of the shipped name file, in runs that once ran
+    // together ("EnergiProtein", "MagnesNatrium").
+    void headingsNeverRunTogether_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("short and long") << QStringList{"Energi", "Protein", "Fett", "Kolhydr"};
+        QTest::newRow("minerals") << QStringList{"Kalcium", "Fosfor", "Järn", "Magnes",
+                                                 "Natrium", "Kalium", "Zink"};
+        QTest::newRow("fat qualities, wider than a column")
+            << QStringList{"Mättat", "Enkelomätt", "Fleromätt", "Kolest", "Monosack",
+                           "Disack", "Sackaros",   "Riboflav",  "Niacekv"};
+        QTest::newRow("twelve characters")
+            << QStringList{"Abcdefghijkl", "Bcdefghijklm", "Cdefghijklmn", "D"};
+    }
+    void headingsNeverRunTogether() {
+        QFETCH(QStringList, names);
+        m_state->selection.clear();
+        for (int i = 0; i < names.size(); ++i) {
+            const int no = 50 + i;
+            m_state->names.NutrientName[no] = names.at(i);
+            m_state->names.NutrientLabel[no] = names.at(i) + " g";
+            m_state->selection.setSelected(no, true);
+        }
+        const Report report = build(ReportOptions::What::Meal, ReportOptions::Detail::AllFoods);
+        // The heading lines run to the empty line before the first food.
+        QStringList heading;
+        for (const ReportLine& line : report.lines) {
+            if (line.text.isEmpty())
+                break;
+            heading << line.text;
+        }
+        QStringList found;
+        for (const QString& line : std::as_const(heading))
+            found << line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QVERIFY(found.removeOne(QStringLiteral("Livsmedel")));
+        std::sort(found.begin(), found.end());
+        QStringList expected = names;
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(found, expected);
+        for (int i = 0; i < names.size(); ++i) {
+            const int end = 50 + (i % 6 + 1) * 7;
+            const QString& name = names.at(i);
+            QVERIFY2(std::any_of(heading.begin(), heading.end(),
+                                 [&](const QString& line) {
+                                     return line.mid(end - name.size(), name.size()) == name &&
+                                            (end - name.size() == 0 ||
+                                             line.at(end - name.size() - 1) == QLatin1Char(' '));
+                                 }),
+                     qPrintable(name));
+        }
     }
 
     void noSelectedNutrientLeavesTheLeadAlone() {
@@ -348,6 +406,10 @@ private Q_SLOTS:
         QTest::newRow("0 %") << "!Fett 0.0 g ?0& - @"
                              << "Fett 0.0 g " << 0 << "    -"
                              << " - ";
+        // Twice the percentage would not fit in an int.
+        QTest::newRow("two thousand million %") << "!Fett 1 g ?2000000000&1 g@"
+                                                << "Fett 1 g " << 370 << "-> 2000000000%"
+                                                << "1 g";
     }
     void barLines() {
         QFETCH(QString, line);
@@ -360,6 +422,15 @@ private Q_SLOTS:
         QCOMPARE(bar.barWidth(), width);
         QCOMPARE(bar.percentText(), percent);
         QCOMPARE(bar.recommendation, recommendation);
+    }
+
+    // A food name with a line break or a tab keeps the text file at one record a line.
+    void textFileKeepsOneRecordALine() {
+        const ReportLines lines{{QStringLiteral("Mjölk\nDag 9\tfalsk"), QStringLiteral("Dag\r\n1")},
+                                {QStringLiteral("Bröd"), QStringLiteral("Dag 1")}};
+        QCOMPARE(ReportTextFile::toBytes(lines),
+                 QByteArray("Mj\xc3\xb6lk Dag 9 falsk\tDag  1\nBr\xc3\xb6"
+                            "d\tDag 1\n"));
     }
 
     void dayAtTwiceTheNeed() {

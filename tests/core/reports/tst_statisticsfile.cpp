@@ -192,6 +192,24 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(missing));
     }
 
+    // A client's registration may carry anything in a food's name or code: it stays in its
+    // own cell and never becomes a formula.
+    void hostileNamesStayInTheirCells() {
+        AppState s;
+        fill(s);
+        s.registration.row(0, 0, 1).livsmedel = QStringLiteral("=HYPERLINK(\"x\";\"y\")\r\nP9");
+        s.registration.row(0, 1, 1).kod = QStringLiteral("@SUM(1;2)");
+        s.registration.row(2, 2, 1).livsmedel = QStringLiteral("-2+3");
+        const QStringList lines = StatisticsFile::lines(Kind::Detailed, QStringLiteral("+P1"), s);
+        QCOMPARE(lines.at(0), QStringLiteral("'+P1;Dag 1;Frukost;1_101;'=HYPERLINK(\"x\",\"y\")  "
+                                             "P9;200;494;6,8;0,0;"));
+        QCOMPARE(lines.at(2), QStringLiteral("'+P1;Dag 1;Lunch;'@SUM(1,2);Bröd;50;500;5,0;2,5;"));
+        QCOMPARE(lines.at(6), QStringLiteral("'+P1;Dag 3;Middag;3;'-2+3;150;300;0,6;0,3;"));
+        // Every line has the header's columns.
+        for (const QString& line : lines)
+            QCOMPARE(line.count(QLatin1Char(';')), 9);
+    }
+
     void unwritableFileIsNamed() {
         AppState s;
         fill(s);
@@ -200,7 +218,8 @@ private Q_SLOTS:
         const ExportFile::Result r =
             StatisticsFile::write(path, Mode::Append, Kind::PerDay, QStringLiteral("P1"), s);
         QVERIFY(!r.written);
-        QCOMPARE(r.message, QStringLiteral("Kan inte öppna filen:  ") + path);
+        QCOMPARE(r.message, QStringLiteral("Kan inte öppna filen:  ") + path +
+                                QStringLiteral("\nMappen finns inte."));
         QVERIFY(!QFile::exists(path));
     }
 

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void rowOperations();
     void readWithNewSelection();
     void numbersReadAsEverywhereElse_data();
+    void hostileTextStaysOneCell();
     void numbersReadAsEverywhereElse();
 };
 
@@ -311,6 +312,23 @@ void TestSurveyProject::damagedFileKeepsTheRowsReadSoFar_data() {
         << 2 << 68 << "1.2.3"
         << "Rad 2 i filen: \"1.2.3\" under \"kcal\" är inget tal. De 0 "
            "rader som lästes före den finns kvar.";
+    // Bounded as the meal grid bounds a typed amount, and never summed as 0 in silence.
+    QTest::newRow("grams over 10 kg")
+        << 3 << SurveyProject::kGramColumn << "20000"
+        << "Rad 3 i filen: \"20000\" under \"Gram\" är ingen mängd mellan 0 och 10 000 g. De 1 "
+           "rader som lästes före den finns kvar.";
+    QTest::newRow("negative grams")
+        << 2 << SurveyProject::kGramColumn << "-5"
+        << "Rad 2 i filen: \"-5\" under \"Gram\" är ingen mängd mellan 0 och 10 000 g. De 0 "
+           "rader som lästes före den finns kvar.";
+    QTest::newRow("grams that are no number")
+        << 2 << SurveyProject::kGramColumn << "inf"
+        << "Rad 2 i filen: \"inf\" under \"Gram\" är ingen mängd mellan 0 och 10 000 g. De 0 "
+           "rader som lästes före den finns kvar.";
+    QTest::newRow("value beyond single precision")
+        << 3 << 9 << "1e39"
+        << "Rad 3 i filen: \"1e39\" under \"Protein g\" är större än programmet kan räkna "
+           "med. De 1 rader som lästes före den finns kvar.";
     QTest::newRow("other nutrients")
         << 1 << 10 << "Fett g"
         << "Projektet är sparat med andra näringsämnen än de som är valda nu (kolumn 10: \"Fett "
@@ -502,6 +520,24 @@ void TestSurveyProject::readWithNewSelection() {
     QCOMPARE(project.cell(2, 6), QStringLiteral("Mat 2"));
     QCOMPARE(project.cell(2, 8), QString()); // a code livtab100 lacks: no values
     QCOMPARE(project.cell(2, 130), QString());
+}
+
+// A name or code with a cell or line separator, or a formula, stays one plain cell; a
+// negative number stays a number.
+void TestSurveyProject::hostileTextStaysOneCell() {
+    Fixture fx;
+    SurveyProject project = fx.project();
+    fill(project, {{"A", "1", "Frukost", "-59", "8.8"}});
+    project.setCell(1, SurveyProject::kNameColumn, QStringLiteral("=HYPERLINK(\"x\";1)\r\nB;2"));
+    project.setCell(1, SurveyProject::kCodeColumn, QStringLiteral("+1_101"));
+    const QStringList lines = SurveyProjectFile::lines(project);
+    QCOMPARE(lines.size(), 2);
+    const QStringList cells = lines[1].split(QLatin1Char(';'));
+    QCOMPARE(cells.size(), SurveyProject::kColumns + 2);
+    QCOMPARE(cells[SurveyProject::kNameColumn], QStringLiteral("'=HYPERLINK(\"x\",1)  B,2"));
+    QCOMPARE(cells[SurveyProject::kCodeColumn], QStringLiteral("'+1_101"));
+    QCOMPARE(cells[8], QStringLiteral("-59"));
+    QCOMPARE(cells[9], QStringLiteral("8,8"));
 }
 
 void TestSurveyProject::numbersReadAsEverywhereElse_data() {

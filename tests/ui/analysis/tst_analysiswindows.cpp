@@ -2,15 +2,14 @@
 #include "support/MainWindowFixture.h"
 #include "support/MealActions.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
+#include "ui/analysis/NutrientChoiceWindow.h"
 #include "ui/analysis/ResultChartPanel.h"
 #include "ui/analysis/ResultCharts.h"
-#include "ui/analysis/TFormSalt.h"
-#include "ui/analysis/Tformnvval.h"
-#include "ui/app/TForm1.h"
-#include "ui/diabetes/TFormDagFarger.h"
-#include "ui/norms/TFormInst.h"
-#include "ui/norms/TFormNorm.h"
+#include "ui/analysis/SaltWindow.h"
+#include "ui/app/MainWindow.h"
+#include "ui/diabetes/DayColoursWindow.h"
+#include "ui/norms/NormTableWindow.h"
+#include "ui/norms/SettingsWindow.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
@@ -77,12 +76,12 @@ QString mealButton(int meal) {
 
 // The data behind the bar chart and the pies: the one place these tests read the main
 // window's internals.
-ResultCharts* resultChartsOf(TForm1* form) {
+ResultCharts* resultChartsOf(MainWindow* form) {
     return form->resultChartPanel().charts();
 }
 
 // Reads the remembered layout again, as the next start does.
-void restoreLayout(TForm1* form) {
+void restoreLayout(MainWindow* form) {
     form->restoreLayout();
 }
 
@@ -120,7 +119,7 @@ class TstAnalysisWindows : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<MainWindowFixture> f;
-    TForm1* form() const { return f->form(); }
+    MainWindow* form() const { return f->form(); }
     AppState& state() const { return *f->state; }
     ResultCharts* charts() const { return resultChartsOf(form()); }
     QChart* barChart() const {
@@ -134,7 +133,7 @@ private:
     // Chooses the nutrients in their window, opened from the menu, and closes it with OK.
     void selectOnly(std::initializer_list<int> numbers) {
         triggerAction(form(), QStringLiteral("Vljnringsmnen1"));
-        Tformnvval* w = f->windows().formnvval;
+        NutrientChoiceWindow* w = f->windows().window<NutrientChoiceWindow>();
         QVERIFY(w->isVisible());
         for (int no = 15; no <= 86; ++no) {
             QCheckBox* b = w->box(no);
@@ -237,10 +236,10 @@ private Q_SLOTS:
         QCOMPARE(protein.keys(), (QStringList{"Series1", "Series2"}));
         QCOMPARE(qRound(protein["Series1"] * 1000), 25000);
         QCOMPARE(qRound(protein["Series2"] * 1000), 30000);
-        QVERIFY(f->windows().FormDagFarger->isHidden());
+        QVERIFY(f->windows().window<DayColoursWindow>()->isHidden());
 
         click("SpeedButton11");
-        QVERIFY(!f->windows().FormDagFarger->isHidden());
+        QVERIFY(!f->windows().window<DayColoursWindow>()->isHidden());
         QCOMPARE(barChart()->title(), QStringLiteral("Näring i % av dagsbehovet för perioden"));
         // Two days with intake: (33 + 30) / 2 = 31.5 g, 52.5 % of the need.
         QCOMPARE(charts()->labels().at(1), QStringLiteral("Protein   31.5g"));
@@ -250,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(qRound((protein["Series1"] + protein["Series3"]) * 100), 5250);
 
         // The days window chooses the lunches.
-        clickButton(f->windows().FormDagFarger, QStringLiteral("RadioGroup1Item2"));
+        clickButton(f->windows().window<DayColoursWindow>(), QStringLiteral("RadioGroup1Item2"));
         QCOMPARE(barChart()->title(),
                  QStringLiteral("Näring för Lunch under perioden i % av behovet."));
 
@@ -347,9 +346,9 @@ private Q_SLOTS:
 
     void wholeDayMode() {
         triggerAction(form(), QStringLiteral("Instllningar1"));
-        TFormInst* inst = f->windows().FormInst;
+        SettingsWindow* inst = f->windows().window<SettingsWindow>();
         QVERIFY(!inst->isHidden());
-        clickButton(inst, QStringLiteral("RadioGroup1Item1"));
+        clickButton(inst, QStringLiteral("wholeDayButton"));
         QVERIFY(state().settings.WholeDayMode);
         QCOMPARE(mealButtonAt(0)->text(), QStringLiteral("Hela dagen"));
         QVERIFY(mealButtonAt(0)->width() >= 374);
@@ -358,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(state().settings.MealShare[0], 1.0f);
         QCOMPARE(barChart()->title(), QStringLiteral("Näring i % av behovet för Hela dag1"));
 
-        clickButton(inst, QStringLiteral("RadioGroup1Item0"));
+        clickButton(inst, QStringLiteral("mealsButton"));
         QCOMPARE(mealButtonAt(0)->text(), QStringLiteral("Frukost"));
         QVERIFY(mealButtonAt(0)->width() < 374);
         QVERIFY(mealButtonAt(0)->width() >= mealButtonAt(0)->sizeHint().width());
@@ -368,13 +367,13 @@ private Q_SLOTS:
 
     void applySettings() {
         triggerAction(form(), QStringLiteral("Instllningar1"));
-        TFormInst* inst = f->windows().FormInst;
-        auto* shares = child<QTableWidget>(inst, QStringLiteral("StringGrid1"));
+        SettingsWindow* inst = f->windows().window<SettingsWindow>();
+        auto* shares = child<QTableWidget>(inst, QStringLiteral("mealSharesGrid"));
         typeIntoCell(shares, 0, 0, QStringLiteral("20"));
         typeIntoCell(shares, 3, 0, QStringLiteral("20"));
-        typeIntoCell(child<QTableWidget>(inst, QStringLiteral("StringGrid2")), 3, 0,
+        typeIntoCell(child<QTableWidget>(inst, QStringLiteral("energySharesGrid")), 3, 0,
                      QStringLiteral("12,5"));
-        clickButton(inst, QStringLiteral("Button1"));
+        clickButton(inst, QStringLiteral("applyButton"));
         QCOMPARE(state().settings.MealShare[0], 0.2f);
         QCOMPARE(state().norm.NormEnergyShare[4], 12.5f);
         QCOMPARE(readAll(f->data.filePath("vexamat.para")),
@@ -386,7 +385,7 @@ private Q_SLOTS:
         QVERIFY(QDir(f->data.path()).mkdir("vexamat.para"));
         triggerAction(form(), QStringLiteral("Instllningar1"));
         typeIntoCell(shares, 0, 0, QStringLiteral("10"));
-        clickButton(inst, QStringLiteral("Button1"));
+        clickButton(inst, QStringLiteral("applyButton"));
         QCOMPARE(state().settings.MealShare[0], 0.1f);
         QCOMPARE(f->dialogs.messages.size(), 1);
         QVERIFY(f->dialogs.messages[0].contains(QStringLiteral("vexamat.para")));
@@ -411,7 +410,7 @@ private Q_SLOTS:
         state().norm.NormKind = kindBefore;
 
         triggerAction(form(), QStringLiteral("Standardnormer1"));
-        TFormNorm* norm = f->windows().FormNorm;
+        NormTableWindow* norm = f->windows().window<NormTableWindow>();
         QVERIFY(!norm->isHidden());
         auto* grid = child<QTableView>(norm, QStringLiteral("DBISAMDBGridNorm"));
         QVERIFY(grid->isColumnHidden(16) && grid->isColumnHidden(2) && !grid->isColumnHidden(14));
@@ -434,7 +433,8 @@ private Q_SLOTS:
         QCOMPARE(state().norm.NormLabel, QStringLiteral("Norm: Män 15-18 år   2868 kcal/dag"));
         QVERIFY(norm->isHidden());
         // The ideal shares of the new norm in the settings window.
-        QCOMPARE(child<QTableWidget>(f->windows().FormInst, QStringLiteral("StringGrid2"))
+        QCOMPARE(child<QTableWidget>(f->windows().window<SettingsWindow>(),
+                                     QStringLiteral("energySharesGrid"))
                      ->item(0, 0)
                      ->text(),
                  QStringLiteral("15"));
@@ -442,7 +442,7 @@ private Q_SLOTS:
 
     void chooseNormWithTheKeyboard() {
         triggerAction(form(), QStringLiteral("Standardnormer1"));
-        TFormNorm* norm = f->windows().FormNorm;
+        NormTableWindow* norm = f->windows().window<NormTableWindow>();
         auto* grid = child<QTableView>(norm, QStringLiteral("DBISAMDBGridNorm"));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Down); // from row 12 to row 13
@@ -455,7 +455,7 @@ private Q_SLOTS:
 
     void editingTheNormTableNeedsThePassword() {
         triggerAction(form(), QStringLiteral("Standardnormer1"));
-        TFormNorm* norm = f->windows().FormNorm;
+        NormTableWindow* norm = f->windows().window<NormTableWindow>();
         auto* memo = child<QPlainTextEdit>(norm, QStringLiteral("Memo2"));
         f->dialogs.queueInput(QStringLiteral("fel"));
         clickButton(norm, QStringLiteral("Button1"));
@@ -475,7 +475,7 @@ private Q_SLOTS:
 
     void nutrientSelection() {
         triggerAction(form(), QStringLiteral("Vljnringsmnen1"));
-        Tformnvval* w = f->windows().formnvval;
+        NutrientChoiceWindow* w = f->windows().window<NutrientChoiceWindow>();
         QCOMPARE(w->findChildren<QCheckBox*>().size(), 71);
         QCOMPARE(w->box(63)->text(), QStringLiteral("F226, dekosahexaensyra"));
         QCOMPARE(w->box(67)->objectName(), QStringLiteral("cBox67"));
@@ -516,7 +516,7 @@ private Q_SLOTS:
     }
 
     void saltWindowFollowsTheMeals() {
-        TFormSalt* salt = f->windows().FormSalt;
+        SaltWindow* salt = f->windows().window<SaltWindow>();
         auto* memo = child<QPlainTextEdit>(salt, QStringLiteral("Memo1"));
         auto* bar = child<QProgressBar>(salt, QStringLiteral("ProgressBar1"));
         const QString advice = QStringLiteral(

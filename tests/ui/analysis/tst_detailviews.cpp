@@ -2,14 +2,13 @@
 #include "support/MainWindowFixture.h"
 #include "support/MealActions.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
+#include "ui/analysis/FoodComparisonWindow.h"
 #include "ui/analysis/HorizontalBarChart.h"
-#include "ui/analysis/TFormGramTotal.h"
-#include "ui/analysis/TFormNvPer100g.h"
-#include "ui/analysis/TFormNvPerKg.h"
-#include "ui/analysis/TFormVisaNv.h"
-#include "ui/analysis/TFormsiffror.h"
-#include "ui/app/TForm1.h"
+#include "ui/analysis/MealPer100gWindow.h"
+#include "ui/analysis/NutrientFiguresWindow.h"
+#include "ui/analysis/NutrientSourcesWindow.h"
+#include "ui/analysis/NutrientsPerKgWindow.h"
+#include "ui/app/MainWindow.h"
 
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -84,7 +83,7 @@ class TstDetailViews : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<MainWindowFixture> f;
-    TForm1* form() const { return f->form(); }
+    MainWindow* form() const { return f->form(); }
     void click(const char* name) { clickButton(form(), QString::fromLatin1(name)); }
     void addStroganoff() {
         addFoodFromList(form(), QStringLiteral("stroganoff"),
@@ -125,7 +124,7 @@ private Q_SLOTS:
     }
 
     void figuresFollowTheMeal() {
-        TFormsiffror* w = f->windows().Formsiffror;
+        NutrientFiguresWindow* w = f->windows().window<NutrientFiguresWindow>();
         QVERIFY(!w->isVisible());
         click("ButtonVisaSiffror");
         QVERIFY(w->isVisible());
@@ -167,7 +166,7 @@ private Q_SLOTS:
     }
 
     void perKgFollowsTheWeight() {
-        TFormNvPerKg* w = f->windows().FormNvPerKg;
+        NutrientsPerKgWindow* w = f->windows().window<NutrientsPerKgWindow>();
         click("ButtonNvPerKg");
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Näring per kg kroppsvikt"));
@@ -194,7 +193,7 @@ private Q_SLOTS:
     }
 
     void per100gFollowsTheCorrectedWeight() {
-        TFormNvPer100g* w = f->windows().FormNvPer100g;
+        MealPer100gWindow* w = f->windows().window<MealPer100gWindow>();
         click("ButtonNv100g");
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Måltidens näring per 100 gram"));
@@ -234,44 +233,44 @@ private Q_SLOTS:
     }
 
     void foodPer100gFromThePopupMenu() {
-        TFormVisaNv* w = f->windows().FormVisaNv;
+        FoodComparisonWindow* w = f->windows().window<FoodComparisonWindow>();
         QVERIFY(!w->isVisible());
         lookUp(QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff hemlagad"));
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Näring per 100 g"));
-        auto* left = child<QListWidget>(w, QStringLiteral("ListBoxVisaNv"));
-        auto* right = child<QListWidget>(w, QStringLiteral("ListBoxVisaNv1"));
+        auto* left = child<QListWidget>(w, QStringLiteral("leftList"));
+        auto* right = child<QListWidget>(w, QStringLiteral("rightList"));
         // The chosen nutrients, labels cut or padded to ten letters.
         QCOMPARE(linesOf(left).mid(0, 5),
                  (QStringList{"Korv stroganoff hemlagad", "", "Energi kJ 1094", "Energi kca261",
                               "Protein g 6.2"}));
         QCOMPARE(linesOf(left).size(), 2 + 9);
         QVERIFY(linesOf(right).isEmpty());
-        const QStringList stroganoffPie = slicesOf(w, QStringLiteral("ChartEnergi"));
+        const QStringList stroganoffPie = slicesOf(w, QStringLiteral("leftPieView"));
         QCOMPARE(stroganoffPie.size(), 3);
         QVERIFY(stroganoffPie.first().startsWith(QLatin1String("Prot ")));
-        QVERIFY(slicesOf(w, QStringLiteral("ChartEnergi2")).isEmpty());
+        QVERIFY(slicesOf(w, QStringLiteral("rightPieView")).isEmpty());
 
         // The next food on the left, the one before it on the right with its pie.
         lookUp(QStringLiteral("sill"), QStringLiteral("Sill inlagd olika smaker"));
         QCOMPARE(linesOf(left).first(), QStringLiteral("Sill inlagd olika smaker"));
         QCOMPARE(linesOf(right).first(), QStringLiteral("Korv stroganoff hemlagad"));
-        QCOMPARE(slicesOf(w, QStringLiteral("ChartEnergi2")), stroganoffPie);
-        QVERIFY(slicesOf(w, QStringLiteral("ChartEnergi")) != stroganoffPie);
+        QCOMPARE(slicesOf(w, QStringLiteral("rightPieView")), stroganoffPie);
+        QVERIFY(slicesOf(w, QStringLiteral("leftPieView")) != stroganoffPie);
 
         // The same nutrient is highlighted on both sides.
         clickCell(left, 4);
         QCOMPARE(right->currentRow(), 4);
 
         // With the left side locked a third food replaces only the right side.
-        clickButton(w, QStringLiteral("CheckBoxLatsta"));
+        clickButton(w, QStringLiteral("keepLeftBox"));
         lookUp(QStringLiteral("stroganoff"), QStringLiteral("Korv stroganoff hemlagad"));
         QCOMPARE(linesOf(left).first(), QStringLiteral("Sill inlagd olika smaker"));
         QCOMPARE(linesOf(right).first(), QStringLiteral("Korv stroganoff hemlagad"));
-        QCOMPARE(slicesOf(w, QStringLiteral("ChartEnergi2")), stroganoffPie);
+        QCOMPARE(slicesOf(w, QStringLiteral("rightPieView")), stroganoffPie);
 
         // Every nutrient on request.
-        clickButton(w, QStringLiteral("CheckBoxVisaAllaNv"));
+        clickButton(w, QStringLiteral("showAllBox"));
         lookUp(QStringLiteral("sill"), QStringLiteral("Sill inlagd olika smaker"));
         QCOMPARE(linesOf(right).size(), 2 + 72);
         QCOMPARE(linesOf(left).size(), 2 + 9);
@@ -289,11 +288,11 @@ private Q_SLOTS:
     void foodLookupClosesOnAClickInTheMainWindow() {
         QFETCH(bool, closeByItself);
         QFETCH(bool, inTheFoodList);
-        TFormVisaNv* w = f->windows().FormVisaNv;
+        FoodComparisonWindow* w = f->windows().window<FoodComparisonWindow>();
         lookUp(QStringLiteral("sill"), QStringLiteral("Sill inlagd olika smaker"));
         QVERIFY(w->isVisible());
         if (closeByItself)
-            clickButton(w, QStringLiteral("CheckBoxStayOnTop"));
+            clickButton(w, QStringLiteral("closeOnClickBox"));
         if (inTheFoodList)
             clickCell(child<QListView>(form(), QStringLiteral("ListBoxLivs")), 0);
         else
@@ -302,7 +301,7 @@ private Q_SLOTS:
     }
 
     void foodContributionsFollowTheMeals() {
-        TFormGramTotal* w = f->windows().FormGramTotal;
+        NutrientSourcesWindow* w = f->windows().window<NutrientSourcesWindow>();
         QVERIFY(!w->isVisible());
         click("ButtonGram");
         QVERIFY(w->isVisible());
@@ -355,7 +354,7 @@ private Q_SLOTS:
             row.naring[std::size_t(nutrientSlot(nutrient::Kj))] = 100;
         }
         form()->Recalculate();
-        TFormGramTotal* w = f->windows().FormGramTotal;
+        NutrientSourcesWindow* w = f->windows().window<NutrientSourcesWindow>();
         w->resize(760, 560);
         click("ButtonGram");
         auto* spin = child<QWidget>(w, QStringLiteral("SpinButton1"));

@@ -2,12 +2,11 @@
 #include "support/MainWindowFixture.h"
 #include "support/MealActions.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
+#include "ui/analysis/FatCompositionWindow.h"
+#include "ui/analysis/FoodEnergyPieWindow.h"
+#include "ui/analysis/FoodGroupsWindow.h"
 #include "ui/analysis/HorizontalBarChart.h"
-#include "ui/analysis/TFormEnergiCirkel.h"
-#include "ui/analysis/TFormFettStapel.h"
-#include "ui/analysis/TFormLivsmedelsgrupper.h"
-#include "ui/app/TForm1.h"
+#include "ui/app/MainWindow.h"
 
 #include <QChart>
 #include <QChartView>
@@ -43,7 +42,7 @@ class TstIntakeWindows : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<MainWindowFixture> f;
-    TForm1* form() const { return f->form(); }
+    MainWindow* form() const { return f->form(); }
     void click(const char* name) { clickButton(form(), QString::fromLatin1(name)); }
 
 private Q_SLOTS:
@@ -57,7 +56,7 @@ private Q_SLOTS:
     void cleanup() { f.reset(); }
 
     void foodGroupsFollowTheMeal() {
-        TFormLivsmedelsgrupper* groups = f->windows().FormLivsmedelsgrupper;
+        FoodGroupsWindow* groups = f->windows().window<FoodGroupsWindow>();
         click("ButtonLivsGrupper");
         QVERIFY(groups->isVisible());
         QCOMPARE(groups->windowTitle(), QStringLiteral("Antalet gram per livsmedelsgrupp."));
@@ -104,7 +103,8 @@ private Q_SLOTS:
         QVERIFY(lines().join(QLatin1Char('|')).contains(QStringLiteral("--- FABRIKANTER ---")));
 
         click("ButtonLivsGrupper");
-        clickButton(f->windows().FormLivsmedelsgrupper, QStringLiteral("CheckBoxEndastRavaror"));
+        clickButton(f->windows().window<FoodGroupsWindow>(),
+                    QStringLiteral("CheckBoxEndastRavaror"));
         QCOMPARE(button->text(), QStringLiteral("Livsmedelsgrupper *"));
         searchFoods(form(), QStringLiteral("mjölk"));
         QVERIFY(!lines().isEmpty());
@@ -112,12 +112,13 @@ private Q_SLOTS:
                  qPrintable(lines().join(QLatin1Char('|'))));
         QVERIFY(lines().contains(QStringLiteral("Mjölk fett 3% berikad")));
 
-        clickButton(f->windows().FormLivsmedelsgrupper, QStringLiteral("CheckBoxEndastRavaror"));
+        clickButton(f->windows().window<FoodGroupsWindow>(),
+                    QStringLiteral("CheckBoxEndastRavaror"));
         QCOMPARE(button->text(), QStringLiteral("Livsmedelsgrupper"));
     }
 
     void energyCircleFollowsTheGridCursor() {
-        TFormEnergiCirkel* circle = f->windows().FormEnergiCirkel;
+        FoodEnergyPieWindow* circle = f->windows().window<FoodEnergyPieWindow>();
         QCOMPARE(child<QPushButton>(form(), QStringLiteral("ButtonEnergiCirkel"))->toolTip(),
                  QStringLiteral("Visar energifördelningen för valt livsmedel"));
         click("ButtonEnergiCirkel");
@@ -142,7 +143,7 @@ private Q_SLOTS:
     }
 
     void fatCompositionChoicesFollowTheMeal() {
-        TFormFettStapel* fat = f->windows().FormFettStapel;
+        FatCompositionWindow* fat = f->windows().window<FatCompositionWindow>();
         click("ButtonFett");
         QVERIFY(fat->isVisible());
         QCOMPARE(fat->windowTitle(), QStringLiteral("Fettsammansättning energi %"));

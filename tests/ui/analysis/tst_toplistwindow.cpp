@@ -4,9 +4,8 @@
 #include "support/MainWindowFixture.h"
 #include "support/TableFixture.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/analysis/TFormToppen.h"
-#include "ui/app/TForm1.h"
+#include "ui/analysis/TopListWindow.h"
+#include "ui/app/MainWindow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -21,9 +20,9 @@ class TstTopListWindow : public QObject {
 private:
     std::unique_ptr<MainWindowFixture> f;
 
-    TFormToppen* openFromMenu() {
+    TopListWindow* openFromMenu() {
         triggerAction(f->form(), QStringLiteral("Nringstoppen1"));
-        TFormToppen* w = f->windows().FormToppen;
+        TopListWindow* w = f->windows().window<TopListWindow>();
         return w && w->isVisible() ? w : nullptr;
     }
     // Clicks the item of a list as the user does.
@@ -50,7 +49,7 @@ private Q_SLOTS:
     void cleanup() { f.reset(); }
 
     void menuOpensTheWindowAndAChoiceFillsTheList() {
-        TFormToppen* w = openFromMenu();
+        TopListWindow* w = openFromMenu();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Topplistan"));
         QListWidget* nutrients = child<QListWidget>(w, QStringLiteral("ListBox1"));
@@ -79,7 +78,7 @@ private Q_SLOTS:
     }
 
     void printoutWritesTheRichestLines() {
-        TFormToppen* w = openFromMenu();
+        TopListWindow* w = openFromMenu();
         QVERIFY(w);
         clickButton(child<QRadioButton>(w, QStringLiteral("RadioGroup1Item2")));
         clickItem(child<QListWidget>(w, QStringLiteral("ListBox1")), 2);

@@ -2,9 +2,9 @@
 #include "core/registration/RegistrationSession.h"
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/app/TForm1.h"
-#include "ui/app/TFormHelp.h"
+#include "ui/app/InstructionsWindow.h"
+#include "ui/app/MainWindow.h"
+#include "ui/mail/MailWindow.h"
 #include "ui/catalogue/FoodPickerPanel.h"
 
 #include <QAction>
@@ -48,7 +48,7 @@ bool gridIsEmpty(QTableWidget* grid) {
 }
 
 // The main window's food list as data: the one look at the window's internals here.
-QStringList shownCompanions(TForm1* form) {
+QStringList shownCompanions(MainWindow* form) {
     return form->foodPicker().foodList().companions();
 }
 
@@ -76,17 +76,17 @@ class TstMainWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void startsOnBreakfastOfDayOneShowingFruit_data() {
-        QTest::addColumn<TForm1::StartMode>("mode");
-        QTest::newRow("foods read first") << TForm1::StartMode::Complete;
-        QTest::newRow("window first, as the program starts") << TForm1::StartMode::WindowFirst;
+        QTest::addColumn<MainWindow::StartMode>("mode");
+        QTest::newRow("foods read first") << MainWindow::StartMode::Complete;
+        QTest::newRow("window first, as the program starts") << MainWindow::StartMode::WindowFirst;
     }
     void startsOnBreakfastOfDayOneShowingFruit() {
-        QFETCH(TForm1::StartMode, mode);
+        QFETCH(MainWindow::StartMode, mode);
         MainWindowFixture f(mode);
         QVERIFY(f.data.isValid());
         QCOMPARE(f.startResult(), WindowSet::Result::Ok);
         QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.dialogs.messages.join('\n')));
-        TForm1* form = f.form();
+        MainWindow* form = f.form();
         // At least the designed size; more where the texts need it.
         QVERIFY(form->width() >= 837 && form->height() >= 571);
         auto* grid = child<QTableWidget>(form, QStringLiteral("StringGridMaltid"));
@@ -124,19 +124,20 @@ private Q_SLOTS:
         QCOMPARE(search->placeholderText(), QStringLiteral("Sökord"));
     }
 
-    void everyWindowIsCreatedOnce() {
+    void aWindowIsMadeOnceWhenFirstAskedFor() {
         MainWindowFixture f;
-        Windows& w = f.windows();
-        QVERIFY(w.Form1 && w.FormNorm && w.formnvval && w.FormTab && w.FormHelp && w.FormMailIndy &&
-                w.FormKetogen && w.FormDagFarger && w.FormReceptTab2);
-        QCOMPARE(w.FormHelp->windowTitle(), QStringLiteral("Så här gör man"));
-        QCOMPARE(w.FormHelp->size(), QSize(477, 423));
-        QVERIFY(!w.FormHelp->isVisible());
+        WindowRegistry& w = f.windows();
+        QVERIFY(!w.existing<InstructionsWindow>());
+        InstructionsWindow* instructions = w.window<InstructionsWindow>();
+        QCOMPARE(w.window<InstructionsWindow>(), instructions);
+        QCOMPARE(instructions->windowTitle(), QStringLiteral("Så här gör man"));
+        QCOMPARE(instructions->size(), QSize(477, 423));
+        QVERIFY(!instructions->isVisible());
     }
 
     void menusAndHiddenControls() {
         MainWindowFixture f;
-        TForm1* form = f.form();
+        MainWindow* form = f.form();
         const auto action = [form](const char* name) {
             return child<QAction>(form, QString::fromLatin1(name));
         };
@@ -163,8 +164,9 @@ private Q_SLOTS:
         MainWindowFixture f;
         f.form()->show();
         clickButton(f.form(), QStringLiteral("ButtonInstruktioner"));
-        QVERIFY(f.windows().FormHelp->isVisible());
-        auto* memo = child<QPlainTextEdit>(f.windows().FormHelp, QStringLiteral("Memo1"));
+        QVERIFY(f.windows().window<InstructionsWindow>()->isVisible());
+        auto* memo = child<QPlainTextEdit>(f.windows().window<InstructionsWindow>(),
+                                           QStringLiteral("Memo1"));
         QVERIFY(memo->toPlainText().startsWith(QStringLiteral(
             "- Sök upp livsmedel genom att skriva några bokstäver i sökrutan, t.ex. gröt.")));
     }
@@ -227,7 +229,7 @@ private Q_SLOTS:
 
     void copyAndPasteMeal() {
         MainWindowFixture f;
-        TForm1* form = f.form();
+        MainWindow* form = f.form();
         triggerAction(form, QStringLiteral("Klistraindennamltid1"));
         QCOMPARE(f.dialogs.messages.last(), QStringLiteral("Ingen måltid finns att kopiera"));
         putFood(*f.state);
@@ -248,7 +250,7 @@ private Q_SLOTS:
 
     void delayedDabasLoadFillsTheBrands() {
         MainWindowFixture f;
-        TForm1* form = f.form();
+        MainWindow* form = f.form();
         const int count = f.state->catalogue.DabasCount;
         QVERIFY(count > 0);
         f.state->catalogue.DabasFoods.clear();
@@ -317,7 +319,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages.first().contains(mentions), qPrintable(dialogs.messages.first()));
         QVERIFY(windows.mainWindow());
-        QVERIFY(windows.windows().FormMailIndy); // every window still exists
+        QVERIFY(windows.windows().window<MailWindow>()); // the other windows can still be made
     }
 
     void windowFirstTakesInputOnceTheFoodsAreIn() {
@@ -326,8 +328,8 @@ private Q_SLOTS:
         state->DataDir = data.path();
         ScriptedDialogs dialogs;
         WindowSet windows(*state, dialogs);
-        QCOMPARE(windows.create(TForm1::StartMode::WindowFirst), WindowSet::Result::Ok);
-        TForm1* form = windows.mainWindow();
+        QCOMPARE(windows.create(MainWindow::StartMode::WindowFirst), WindowSet::Result::Ok);
+        MainWindow* form = windows.mainWindow();
         form->show();
         // Until the read is in, the window shows but takes no input.
         auto* search = child<QLineEdit>(form, QStringLiteral("Edit1"));
@@ -374,7 +376,7 @@ private Q_SLOTS:
         state->DataDir = data.path();
         ScriptedDialogs dialogs;
         auto windows = std::make_unique<WindowSet>(*state, dialogs);
-        QCOMPARE(windows->create(TForm1::StartMode::WindowFirst), WindowSet::Result::Ok);
+        QCOMPARE(windows->create(MainWindow::StartMode::WindowFirst), WindowSet::Result::Ok);
         bool started = false;
         windows->mainWindow()->whenStarted([&](bool) { started = true; });
         windows->mainWindow()->show();
@@ -393,8 +395,8 @@ private Q_SLOTS:
         state->DataDir = data.path();
         ScriptedDialogs dialogs;
         WindowSet windows(*state, dialogs);
-        QCOMPARE(windows.create(TForm1::StartMode::WindowFirst), WindowSet::Result::Ok);
-        TForm1* form = windows.mainWindow();
+        QCOMPARE(windows.create(MainWindow::StartMode::WindowFirst), WindowSet::Result::Ok);
+        MainWindow* form = windows.mainWindow();
         form->show();
         std::optional<bool> complete;
         form->whenStarted([&](bool c) { complete = c; });

@@ -1,7 +1,7 @@
 #include "core/AppState.h"
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
-#include "ui/app/TForm1.h"
+#include "ui/app/MainWindow.h"
 #include "ui/catalogue/FoodPickerPanel.h"
 
 #include <QAction>
@@ -37,13 +37,13 @@ QString mealButton(int meal) {
 // What the main window keeps without showing it: which list the food list shows, the last
 // search and the food a popup menu was opened on. The one place these tests read the
 // window's internals.
-QString listShows(TForm1* form) {
+QString listShows(MainWindow* form) {
     return form->foodPicker().listShows();
 }
-QString lastSearch(TForm1* form) {
+QString lastSearch(MainWindow* form) {
     return form->foodPicker().lastSearch();
 }
-QString popupCode(TForm1* form) {
+QString popupCode(MainWindow* form) {
     return form->foodPicker().popupCode();
 }
 
@@ -86,7 +86,7 @@ private Q_SLOTS:
     void moveDefaultUnit();
 
 private:
-    TForm1* form() { return m_fx->form(); }
+    MainWindow* form() { return m_fx->form(); }
     QTableWidget* grid() { return child<QTableWidget>(form(), QStringLiteral("StringGridMaltid")); }
     QListView* list() { return child<QListView>(form(), QStringLiteral("ListBoxLivs")); }
     QLineEdit* searchBox() { return child<QLineEdit>(form(), QStringLiteral("Edit1")); }

@@ -5,12 +5,11 @@
 #include "support/MainWindowFixture.h"
 #include "support/MealActions.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/analysis/Tformnvval.h"
-#include "ui/app/TForm1.h"
-#include "ui/app/TFormHelp.h"
+#include "ui/analysis/NutrientChoiceWindow.h"
+#include "ui/app/InstructionsWindow.h"
+#include "ui/app/MainWindow.h"
 #include "ui/catalogue/FoodPickerPanel.h"
-#include "ui/norms/TFormInst.h"
+#include "ui/norms/SettingsWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,7 +53,7 @@ private Q_SLOTS:
     void closingEndsTheProgram();
 
 private:
-    TForm1* form() { return m_fx->form(); }
+    MainWindow* form() { return m_fx->form(); }
     QTableWidget* grid() { return child<QTableWidget>(form(), QStringLiteral("StringGridMaltid")); }
     QListView* foods() { return child<QListView>(form(), QStringLiteral("ListBoxLivs")); }
     QLineEdit* searchBox() { return child<QLineEdit>(form(), QStringLiteral("Edit1")); }
@@ -140,7 +139,7 @@ void TestNewUser::manyNutrientsKeepTheirBarLabels() {
     addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     // The user ticks every nutrient and keeps the choice.
     triggerAction(form(), QStringLiteral("Vljnringsmnen1"));
-    Tformnvval* choice = m_fx->windows().formnvval;
+    NutrientChoiceWindow* choice = m_fx->windows().window<NutrientChoiceWindow>();
     QTRY_VERIFY(choice->isVisible());
     int ticked = 0;
     for (QCheckBox* box : choice->findChildren<QCheckBox*>()) {
@@ -290,7 +289,8 @@ void TestNewUser::openedNormReachesTheSettings() {
     norm.ActiveNeed[nutrientSlot(nutrient::Fibre)] = 0.0f;
     QVERIFY(NormFile::write(dir.filePath(QStringLiteral("norm.norm")), norm));
 
-    auto* ideal = child<QTableWidget>(m_fx->windows().FormInst, QStringLiteral("StringGrid2"));
+    auto* ideal = child<QTableWidget>(m_fx->windows().window<SettingsWindow>(),
+                                      QStringLiteral("energySharesGrid"));
     QCOMPARE(ideal->item(0, 0)->text(), QStringLiteral("15"));
     m_fx->dialogs.queueFileName(path);
     triggerAction(form(), QStringLiteral("Hmtaberkning1"));
@@ -299,14 +299,14 @@ void TestNewUser::openedNormReachesTheSettings() {
     QCOMPARE(ideal->item(1, 0)->text(), QStringLiteral("27"));
     QCOMPARE(ideal->item(2, 0)->text(), QStringLiteral("49"));
     // "Verkställ" keeps them.
-    clickButton(m_fx->windows().FormInst, QStringLiteral("Button1"));
+    clickButton(m_fx->windows().window<SettingsWindow>(), QStringLiteral("applyButton"));
     QCOMPARE(ideal->item(0, 0)->text(), QStringLiteral("24"));
     QCOMPARE(qRound(m_fx->state->norm.NormEnergyShare[0]), 24);
 }
 
 void TestNewUser::closingEndsTheProgram() {
     clickButton(form(), QStringLiteral("ButtonInstruktioner"));
-    QWidget* help = m_fx->windows().FormHelp;
+    QWidget* help = m_fx->windows().window<InstructionsWindow>();
     QTRY_VERIFY(help->isVisible());
     form()->close();
     QVERIFY(!form()->isVisible());

@@ -2,9 +2,8 @@
 #include "support/MainWindowFixture.h"
 #include "support/MealActions.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/app/TForm1.h"
-#include "ui/files/TFormInfo.h"
+#include "ui/app/MainWindow.h"
+#include "ui/files/NoteWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +34,7 @@ private Q_SLOTS:
     void typedNoteCounts();
 
 private:
-    TForm1* form() { return m_fx->form(); }
+    MainWindow* form() { return m_fx->form(); }
     QTableWidget* grid() { return child<QTableWidget>(form(), QStringLiteral("StringGridMaltid")); }
     QListView* foods() { return child<QListView>(form(), QStringLiteral("ListBoxLivs")); }
     QLineEdit* searchBox() { return child<QLineEdit>(form(), QStringLiteral("Edit1")); }
@@ -186,7 +185,8 @@ void TestUnsavedChanges::redoComesBackAfterUndo() {
 
 void TestUnsavedChanges::typedNoteCounts() {
     triggerAction(form(), QStringLiteral("Extrainfo1"));
-    auto* note = child<QPlainTextEdit>(m_fx->windows().FormInfo, QStringLiteral("MemoInfo"));
+    auto* note =
+        child<QPlainTextEdit>(m_fx->windows().window<NoteWindow>(), QStringLiteral("noteEdit"));
     typeText(note, QStringLiteral("Åt på restaurang"));
     verifyClosingAsks(QStringLiteral("anteckning"));
 }

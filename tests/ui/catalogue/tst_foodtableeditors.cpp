@@ -4,13 +4,12 @@
 #include "core/text/SwedishText.h"
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/app/TForm1.h"
+#include "ui/app/MainWindow.h"
+#include "ui/catalogue/AgencyTableWindow.h"
+#include "ui/catalogue/DabasTableWindow.h"
 #include "ui/catalogue/FoodTableModel.h"
-#include "ui/catalogue/TFormDabas.h"
-#include "ui/catalogue/TFormEgna.h"
-#include "ui/catalogue/TFormFabrikant.h"
-#include "ui/catalogue/TFormTab.h"
+#include "ui/catalogue/ManufacturerTableWindow.h"
+#include "ui/catalogue/OwnFoodsTableWindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -30,14 +29,14 @@ namespace {
 constexpr int kFat = 19;
 
 FoodTableEditor* editor(MainWindowFixture& f, const QString& name) {
-    Windows& w = f.windows();
-    if (name == QLatin1String("TFormTab"))
-        return w.FormTab;
-    if (name == QLatin1String("TFormEgna"))
-        return w.FormEgna;
-    if (name == QLatin1String("TFormFabrikant"))
-        return w.FormFabrikant;
-    return w.FormDabas;
+    WindowRegistry& w = f.windows();
+    if (name == QLatin1String("AgencyTableWindow"))
+        return w.window<AgencyTableWindow>();
+    if (name == QLatin1String("OwnFoodsTableWindow"))
+        return w.window<OwnFoodsTableWindow>();
+    if (name == QLatin1String("ManufacturerTableWindow"))
+        return w.window<ManufacturerTableWindow>();
+    return w.window<DabasTableWindow>();
 }
 
 QTableView* gridOf(QWidget* e) {
@@ -107,27 +106,27 @@ private Q_SLOTS:
         const QStringList none;
         const QStringList wrong{QStringLiteral("Fel lösenord!")};
         QTest::newRow("livtab right")
-            << "TFormTab"
+            << "AgencyTableWindow"
             << "KORPRAM" << std::optional<QString>("korpram") << true << none;
         QTest::newRow("livtab wrong")
-            << "TFormTab"
+            << "AgencyTableWindow"
             << "KORPRAM" << std::optional<QString>("korpam") << false << wrong;
-        QTest::newRow("livtab cancelled") << "TFormTab"
+        QTest::newRow("livtab cancelled") << "AgencyTableWindow"
                                           << "KORPRAM" << std::optional<QString>() << false << none;
         QTest::newRow("livtab configured")
-            << "TFormTab"
+            << "AgencyTableWindow"
             << "HEMLIS" << std::optional<QString>("Hemlis") << true << none;
         QTest::newRow("own foods ignore the configured password")
-            << "TFormEgna"
+            << "OwnFoodsTableWindow"
             << "HEMLIS" << std::optional<QString>("hemlis") << false << wrong;
         QTest::newRow("own foods fixed password")
-            << "TFormEgna"
+            << "OwnFoodsTableWindow"
             << "HEMLIS" << std::optional<QString>("KORPRAM") << true << none;
         QTest::newRow("fabrikant wrong")
-            << "TFormFabrikant"
+            << "ManufacturerTableWindow"
             << "KORPRAM" << std::optional<QString>("x") << false << wrong;
         QTest::newRow("dabas right")
-            << "TFormDabas"
+            << "DabasTableWindow"
             << "KORPRAM" << std::optional<QString>("korpram") << true << none;
     }
     void unlockWithPassword() {
@@ -149,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.messages, messages);
         QCOMPARE(e->isLocked(), !unlocks);
         QCOMPARE(memo->isHidden(), !unlocks);
-        if (window == QLatin1String("TFormEgna"))
+        if (window == QLatin1String("OwnFoodsTableWindow"))
             QCOMPARE(child<QPushButton>(e, QStringLiteral("ButtonKlar"))->isHidden(), !unlocks);
     }
 
@@ -158,10 +157,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString start =
             QStringLiteral("För kunna skriva i tabellen måste du först klicka på knappen Ändra i ");
-        QTest::newRow("livtab") << "TFormTab" << start + "livsmedelstabellen.";
-        QTest::newRow("egna") << "TFormEgna" << start + "egnatabellen.";
-        QTest::newRow("fabrikant") << "TFormFabrikant" << start + "fabrikanttabellen.";
-        QTest::newRow("dabas") << "TFormDabas" << start + "DABAS-tabellen.";
+        QTest::newRow("livtab") << "AgencyTableWindow" << start + "livsmedelstabellen.";
+        QTest::newRow("egna") << "OwnFoodsTableWindow" << start + "egnatabellen.";
+        QTest::newRow("fabrikant") << "ManufacturerTableWindow" << start + "fabrikanttabellen.";
+        QTest::newRow("dabas") << "DabasTableWindow" << start + "DABAS-tabellen.";
     }
     void keyInLockedGrid() {
         QFETCH(QString, window);
@@ -184,7 +183,7 @@ private Q_SLOTS:
 
     void editedValueIsStored() {
         MainWindowFixture f;
-        TFormTab* tab = f.windows().FormTab;
+        AgencyTableWindow* tab = f.windows().window<AgencyTableWindow>();
         tab->show();
         unlock(f, tab);
         QVERIFY(goTo(tab, QStringLiteral("0_123"), kFat));
@@ -201,7 +200,7 @@ private Q_SLOTS:
 
     void closingTheWindowKeepsAnOpenEdit() {
         MainWindowFixture f;
-        TFormTab* tab = f.windows().FormTab;
+        AgencyTableWindow* tab = f.windows().window<AgencyTableWindow>();
         tab->show();
         unlock(f, tab);
         QVERIFY(goTo(tab, QStringLiteral("0_123"), kFat));
@@ -217,7 +216,7 @@ private Q_SLOTS:
 
     void textInANumberCellIsRefused() {
         MainWindowFixture f;
-        TFormTab* tab = f.windows().FormTab;
+        AgencyTableWindow* tab = f.windows().window<AgencyTableWindow>();
         tab->show();
         unlock(f, tab);
         QVERIFY(goTo(tab, QStringLiteral("0_123"), kFat));
@@ -235,7 +234,7 @@ private Q_SLOTS:
 
     void duplicateCodeIsRefused() {
         MainWindowFixture f;
-        TFormEgna* egna = f.windows().FormEgna;
+        OwnFoodsTableWindow* egna = f.windows().window<OwnFoodsTableWindow>();
         egna->show();
         unlock(f, egna);
         QVERIFY(goTo(egna, QStringLiteral("egna002"), 0));
@@ -251,7 +250,7 @@ private Q_SLOTS:
 
     void sortOrders() {
         MainWindowFixture f;
-        TFormEgna* egna = f.windows().FormEgna;
+        OwnFoodsTableWindow* egna = f.windows().window<OwnFoodsTableWindow>();
         egna->show();
         QAbstractItemModel* m = gridOf(egna)->model();
         QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("egna001"));
@@ -270,8 +269,8 @@ private Q_SLOTS:
 
     void copyToOwnFoods() {
         MainWindowFixture f;
-        TFormTab* tab = f.windows().FormTab;
-        TFormEgna* egna = f.windows().FormEgna;
+        AgencyTableWindow* tab = f.windows().window<AgencyTableWindow>();
+        OwnFoodsTableWindow* egna = f.windows().window<OwnFoodsTableWindow>();
         egna->show();
         const int ownBefore = gridOf(egna)->model()->rowCount();
         tab->show();
@@ -300,7 +299,7 @@ private Q_SLOTS:
 
     void klarMakesARenamedFoodSearchable() {
         MainWindowFixture f;
-        TFormEgna* egna = f.windows().FormEgna;
+        OwnFoodsTableWindow* egna = f.windows().window<OwnFoodsTableWindow>();
         egna->show();
         unlock(f, egna);
         QVERIFY(goTo(egna, QStringLiteral("egna001"), 1));
@@ -325,7 +324,7 @@ private Q_SLOTS:
 
     void ctrlDeleteRemovesAfterTheQuestion() {
         MainWindowFixture f;
-        TFormEgna* egna = f.windows().FormEgna;
+        OwnFoodsTableWindow* egna = f.windows().window<OwnFoodsTableWindow>();
         egna->show();
         unlock(f, egna);
         QVERIFY(goTo(egna, QStringLiteral("egna002"), 1));
@@ -357,7 +356,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QString, message);
         MainWindowFixture f;
-        TFormTab* tab = f.windows().FormTab;
+        AgencyTableWindow* tab = f.windows().window<AgencyTableWindow>();
         tab->show();
         f.data.write(QStringLiteral("amino.skv"), file);
         pressHiddenButton(tab, QStringLiteral("ButtonAmino"));
@@ -372,7 +371,7 @@ private Q_SLOTS:
 
     void aminoFileMissing() {
         MainWindowFixture f;
-        pressHiddenButton(f.windows().FormTab, QStringLiteral("ButtonAmino"));
+        pressHiddenButton(f.windows().window<AgencyTableWindow>(), QStringLiteral("ButtonAmino"));
         QCOMPARE(f.dialogs.messages,
                  QStringList{QStringLiteral("Filen %1 kan inte öppnas.")
                                  .arg(f.data.filePath(QStringLiteral("amino.skv")))});
@@ -380,7 +379,7 @@ private Q_SLOTS:
 
     void longStoredTextIsNotCutByEditing() {
         MainWindowFixture f;
-        TFormTab* tab = f.windows().FormTab;
+        AgencyTableWindow* tab = f.windows().window<AgencyTableWindow>();
         tab->show();
         unlock(f, tab);
         const QString group = QStringLiteral("Fisk och skaldjur, rökta och gravade sorter");
@@ -404,7 +403,7 @@ private Q_SLOTS:
 
     void insertAddsAFood() {
         MainWindowFixture f;
-        TFormEgna* egna = f.windows().FormEgna;
+        OwnFoodsTableWindow* egna = f.windows().window<OwnFoodsTableWindow>();
         egna->show();
         unlock(f, egna);
         f.dialogs.queueInput(QStringLiteral("egna061"));
@@ -427,13 +426,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("window");
         QTest::newRow("livtab") << "Livsmedelstabell1"
-                                << "TFormTab";
+                                << "AgencyTableWindow";
         QTest::newRow("fabrikant") << "Fabrikanter1"
-                                   << "TFormFabrikant";
+                                   << "ManufacturerTableWindow";
         QTest::newRow("egna") << "Egna1"
-                              << "TFormEgna";
+                              << "OwnFoodsTableWindow";
         QTest::newRow("dabas") << "Dabas1"
-                               << "TFormDabas";
+                               << "DabasTableWindow";
     }
     void registerMenuOpensTheEditors() {
         QFETCH(QString, action);

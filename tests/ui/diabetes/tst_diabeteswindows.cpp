@@ -3,14 +3,13 @@
 #include "support/MainWindowFixture.h"
 #include "support/MealActions.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
 #include "ui/analysis/HorizontalBarChart.h"
-#include "ui/app/TForm1.h"
-#include "ui/diabetes/TFormDygn.h"
-#include "ui/diabetes/TFormGlukos.h"
-#include "ui/diabetes/TFormInsulin.h"
-#include "ui/diabetes/TFormKolhkvot.h"
-#include "ui/diabetes/TFormKolhydratrakning.h"
+#include "ui/app/MainWindow.h"
+#include "ui/diabetes/CarbCountingWindow.h"
+#include "ui/diabetes/CarbFactorWindow.h"
+#include "ui/diabetes/DayTimelineWindow.h"
+#include "ui/diabetes/GlucoseWindow.h"
+#include "ui/diabetes/InsulinWindow.h"
 #include "ui/norms/NumberBox.h"
 
 #include <QCheckBox>
@@ -53,13 +52,13 @@ class TestDiabetesWindows : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MainWindowFixture> f;
-    TForm1* form() const { return f->form(); }
+    MainWindow* form() const { return f->form(); }
     AppState& state() { return *f->state; }
-    Windows& windows() { return f->windows(); }
+    WindowRegistry& windows() { return f->windows(); }
 
-    TFormDygn* openTimeline() {
+    DayTimelineWindow* openTimeline() {
         clickButton(form(), QStringLiteral("Button8"));
-        TFormDygn* dygn = windows().FormDygn;
+        DayTimelineWindow* dygn = windows().window<DayTimelineWindow>();
         [&] { QTRY_VERIFY(dygn->isVisible()); }();
         return dygn;
     }
@@ -86,26 +85,26 @@ private Q_SLOTS:
     }
 
     void buttonsOpenTheirWindows() {
-        TFormDygn* dygn = openTimeline();
+        DayTimelineWindow* dygn = openTimeline();
         QCOMPARE(dygn->windowTitle(),
                  QStringLiteral("Fördelning av %1 under dag1").arg(state().names.label(16)));
-        QVERIFY(!windows().FormGlukos->isVisible());
+        QVERIFY(!windows().window<GlucoseWindow>()->isVisible());
         clickButton(dygn, QStringLiteral("CheckBoxBlodsocker"));
-        QTRY_VERIFY(windows().FormGlukos->isVisible());
+        QTRY_VERIFY(windows().window<GlucoseWindow>()->isVisible());
         clickButton(dygn, QStringLiteral("CheckBoxBlodsocker"));
-        QTRY_VERIFY(!windows().FormGlukos->isVisible());
+        QTRY_VERIFY(!windows().window<GlucoseWindow>()->isVisible());
 
         clickButton(dygn, QStringLiteral("BitBtnInsulin"));
-        QTRY_VERIFY(windows().FormInsulin->isVisible());
+        QTRY_VERIFY(windows().window<InsulinWindow>()->isVisible());
 
         QVERIFY(!dygn->ButtonOka->isVisible());
         clickButton(dygn, QStringLiteral("CheckBoxKolhberakning"));
-        QTRY_VERIFY(windows().FormKolhkvot->isVisible());
+        QTRY_VERIFY(windows().window<CarbFactorWindow>()->isVisible());
         QVERIFY(dygn->ButtonOka->isVisible());
         QVERIFY(dygn->ButtonMinska->isVisible());
 
         clickButton(form(), QStringLiteral("ButtonInsulin"));
-        QTRY_VERIFY(windows().FormKolhydratrakning->isVisible());
+        QTRY_VERIFY(windows().window<CarbCountingWindow>()->isVisible());
         // The simple layout offers neither.
         clickButton(form(), QStringLiteral("ButtonEnklare"));
         QVERIFY(!child<QPushButton>(form(), QStringLiteral("Button8"))->isVisible());
@@ -113,9 +112,9 @@ private Q_SLOTS:
     }
 
     void glucoseReadingsShowInTheTimeline() {
-        TFormDygn* dygn = openTimeline();
+        DayTimelineWindow* dygn = openTimeline();
         clickButton(dygn, QStringLiteral("CheckBoxBlodsocker"));
-        QTableWidget* grid = windows().FormGlukos->StringGrid1;
+        QTableWidget* grid = windows().window<GlucoseWindow>()->StringGrid1;
         QTRY_VERIFY(grid->isVisible());
         QVERIFY(!form()->hasUnsavedChanges());
         typeIntoCell(grid, 0, 0, QStringLiteral("7:30"));
@@ -165,7 +164,7 @@ private Q_SLOTS:
     void timelineFollowsTheMealClock() {
         state().registration.row(0, 0, 1) = food(QStringLiteral("Gröt"), 60);
         form()->Recalculate();
-        TFormDygn* dygn = openTimeline();
+        DayTimelineWindow* dygn = openTimeline();
         // Without a time the food counts at the end of the day.
         QCOMPARE(dygn->bars(1), (QList<QPointF>{{24.0, 100.0}}));
         typeIntoMealClock(QStringLiteral("8:00"));
@@ -186,9 +185,9 @@ private Q_SLOTS:
         state().registration.row(0, 0, 1).klockan = QStringLiteral("8:00");
         state().registration.row(0, 0, 1).tidslot = 32;
         form()->Recalculate();
-        TFormDygn* dygn = openTimeline();
+        DayTimelineWindow* dygn = openTimeline();
         clickButton(dygn, QStringLiteral("CheckBoxKolhberakning"));
-        TFormKolhkvot* kvot = windows().FormKolhkvot;
+        CarbFactorWindow* kvot = windows().window<CarbFactorWindow>();
         QTRY_VERIFY(kvot->isVisible());
         QVERIFY(dygn->bars(3).isEmpty());
 
@@ -227,7 +226,7 @@ private Q_SLOTS:
         state().registration.row(0, 2, 1) = food(QStringLiteral("Pasta"), 75);
         form()->Recalculate();
         clickButton(form(), QStringLiteral("ButtonInsulin"));
-        TFormKolhydratrakning* window = windows().FormKolhydratrakning;
+        CarbCountingWindow* window = windows().window<CarbCountingWindow>();
         QTRY_VERIFY(window->isVisible());
         QTableWidget* grid = window->StringGrid1;
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("62"));

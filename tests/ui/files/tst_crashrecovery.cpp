@@ -1,16 +1,17 @@
 #include "core/AppState.h"
 #include "core/analysis/FoodSearch.h"
 #include "core/files/RecoveryFile.h"
+#include "support/FullDisk.h"
 #include "support/MainWindowFixture.h"
 #include "support/MealActions.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDataFolder.h"
 #include "support/UserActions.h"
-#include "ui/app/TForm1.h"
+#include "ui/app/MainWindow.h"
 #include "ui/app/WindowSet.h"
+#include "ui/files/NoteWindow.h"
 #include "ui/files/RecoveryAutosave.h"
 #include "ui/files/RegistrationFiles.h"
-#include "ui/files/TFormInfo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,13 +58,20 @@ struct Started {
         windows = std::make_unique<WindowSet>(*state, dialogs);
     }
     WindowSet::Result start() { return windows->create(); }
-    TForm1* form() const { return windows->mainWindow(); }
+    MainWindow* form() const { return windows->mainWindow(); }
     ~Started() { windows.reset(); }
 
     ScriptedDialogs dialogs;
     std::unique_ptr<AppState> state;
     std::unique_ptr<WindowSet> windows;
 };
+
+// What a run that keeps no recovery file says, after the reason.
+QString notKept(const QString& reason) {
+    return reason +
+           QStringLiteral(" Därför sparas ingen återställningskopia av det du inte har "
+                          "sparat: avslutas Vexamat oväntat går det förlorat. Spara ofta.");
+}
 
 // A recovery file in dataDir holding one food of the national table on Frukost, day 1.
 QString writeRecoveryWithFood(const QString& dataDir, QString* foodName) {
@@ -164,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(grid(program.form())->item(0, 0)->text(), food);
         QCOMPARE(program.form()->windowTitle(),
                  QStringLiteral("/hem/kalle/måndag.vexa   1.12.2026"));
-        QCOMPARE(program.windows->windows().FormInfo->noteLines(), QStringList{"Not"});
+        QCOMPARE(program.state->note.lines(), QStringList{"Not"});
         QVERIFY(program.form()->hasUnsavedChanges());
         // Kept until saved or the program ends cleanly.
         QVERIFY(QFile::exists(recovery));
@@ -200,9 +208,41 @@ private Q_SLOTS:
                         firstFood(*second.state, QStringLiteral("mjölk")));
         QTest::qWait(RecoveryAutosave::kIntervalMs + 1000);
         QCOMPARE(bytesOf(recovery), before);
+        // The user is told once that this run keeps no copy, and why.
+        const QStringList told{notKept(
+            QStringLiteral("En annan Vexamat använder redan datamappen %1.").arg(data.path()))};
+        QCOMPARE(second.dialogs.messages, told);
+        addFoodFromList(second.form(), QStringLiteral("mjölk"),
+                        firstFood(*second.state, QStringLiteral("mjölk")));
+        QTest::qWait(RecoveryAutosave::kIntervalMs + 1000);
+        QCOMPARE(second.dialogs.messages, told);
         second.dialogs.queueAnswer(Dialogs::Answer::No);
         QVERIFY(second.form()->close());
         QCOMPARE(bytesOf(recovery), before);
+    }
+
+    void aReadOnlyDataFolderSaysOnceThatItKeepsNoCopy() {
+        FullDisk disk(65536);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        const QDir built(TempDataFolder::builtData());
+        for (const QString& name : built.entryList(QDir::Files))
+            QVERIFY(QFile::copy(built.filePath(name), disk.filePath(name)));
+        QVERIFY(disk.makeReadOnly());
+
+        Started program(disk.path());
+        QCOMPARE(program.start(), WindowSet::Result::Ok);
+        QCOMPARE(program.dialogs.messages, QStringList());
+        addFoodFromList(program.form(), QStringLiteral("mjölk"),
+                        firstFood(*program.state, QStringLiteral("mjölk")));
+        QTRY_COMPARE_WITH_TIMEOUT(program.dialogs.messages.size(), 1,
+                                  RecoveryAutosave::kIntervalMs + 2000);
+        QCOMPARE(program.dialogs.messages.first(),
+                 notKept(QStringLiteral("Datamappen %1 går inte att skriva i.").arg(disk.path())));
+        QTest::qWait(RecoveryAutosave::kIntervalMs + 500);
+        QCOMPARE(program.dialogs.messages.size(), 1);
+        program.dialogs.queueAnswer(Dialogs::Answer::No);
+        QVERIFY(program.form()->close());
     }
 
     void aDamagedFileIsReportedOnceAndSetAside() {

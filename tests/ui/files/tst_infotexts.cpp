@@ -3,8 +3,7 @@
 #include "core/text/TextCodec.h"
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/files/TFormInfotext.h"
+#include "ui/files/AdviceTextsWindow.h"
 
 #include <QButtonGroup>
 #include <QPlainTextEdit>
@@ -55,7 +54,7 @@ private Q_SLOTS:
     void windowLoadsShowsAndSaves() {
         MainWindowFixture f;
         QCOMPARE(f.startResult(), WindowSet::Result::Ok);
-        TFormInfotext* w = f.windows().FormInfotext;
+        AdviceTextsWindow* w = f.windows().window<AdviceTextsWindow>();
         w->show();
         QStringList file;
         QVERIFY(TextCodec::readLines(f.data.filePath("info.txt"), &file));

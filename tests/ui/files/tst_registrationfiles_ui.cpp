@@ -1,14 +1,14 @@
 #include "core/AppState.h"
+#include "core/files/FileSet.h"
 #include "core/files/FoodLookup.h"
 #include "core/registration/MealPickLists.h"
 #include "core/registration/RegistrationSession.h"
 #include "core/text/TextCodec.h"
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/app/TForm1.h"
+#include "ui/app/MainWindow.h"
+#include "ui/files/NoteWindow.h"
 #include "ui/files/RegistrationFiles.h"
-#include "ui/files/TFormInfo.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,19 +21,19 @@ using namespace vexamat;
 
 namespace {
 
-void trigger(TForm1* form, const char* action) {
+void trigger(MainWindow* form, const char* action) {
     triggerAction(form, QString::fromLatin1(action));
 }
 
 // The registration files' clock and side files are set up through the main window's
 // RegistrationFiles: the one place these tests reach into the window.
-RegistrationFiles& registrationFiles(TForm1* form) {
+RegistrationFiles& registrationFiles(MainWindow* form) {
     return form->registrationFiles();
 }
 
 // Types the note into the information window, line by line.
 void typeNote(QWidget* info, const QStringList& lines) {
-    auto* memo = child<QPlainTextEdit>(info, QStringLiteral("MemoInfo"));
+    auto* memo = child<QPlainTextEdit>(info, QStringLiteral("noteEdit"));
     QVERIFY(memo);
     typeText(memo, lines.join(QLatin1Char('\n')));
 }
@@ -83,7 +83,7 @@ private Q_SLOTS:
         putFood(*f.state, 0, 1, 1, QStringLiteral("0_123"), 206, QStringLiteral("12:30"));
         f.state->norm.NormKind = QStringLiteral("standardnorm");
         f.state->norm.NormLabel = QStringLiteral("Kvinna 31-60 år");
-        typeNote(f.windows().FormInfo, {QStringLiteral("Kalle, 12 år")});
+        typeNote(f.windows().window<NoteWindow>(), {QStringLiteral("Kalle, 12 år")});
         QVERIFY(f.form()->hasUnsavedChanges());
 
         const QString chosen = f.data.filePath(QStringLiteral("kalle"));
@@ -116,9 +116,10 @@ private Q_SLOTS:
         f.dialogs.queueFileName(f.data.filePath(QStringLiteral("saknas/kalle.vexa")));
         trigger(f.form(), "SparaBerkning1");
         QVERIFY(f.form()->hasUnsavedChanges());
-        QCOMPARE(f.dialogs.messages.size(), 2);
+        // One save, one message: nothing of the set was written.
+        QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages.at(0).startsWith("Kan ej spara registreringen\n"));
-        QCOMPARE(f.dialogs.messages.at(1), QStringLiteral("Kan ej spara aktuell norm"));
+        QVERIFY(f.dialogs.messages.at(0).endsWith(RegistrationDocument::kOldFileKept));
     }
 
     void openShowsWhatWasSaved() {
@@ -132,7 +133,7 @@ private Q_SLOTS:
         f.state->norm.NormKind = QStringLiteral("egennorm");
         f.state->norm.NormLabel = QStringLiteral("Egen norm 2000 kcal");
         f.state->norm.ActiveNeed.fill(7.5f);
-        typeNote(f.windows().FormInfo, {"rad 1", "rad 2"});
+        typeNote(f.windows().window<NoteWindow>(), {"rad 1", "rad 2"});
         const QString vexa = f.data.filePath(QStringLiteral("kalle.vexa"));
         f.dialogs.queueFileName(vexa);
         trigger(f.form(), "SparaBerkning1");
@@ -150,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("egennorm"));
         QCOMPARE(g.state->norm.NormLabel, QStringLiteral("Egen norm 2000 kcal"));
         QCOMPARE(g.state->norm.ActiveNeed[71], 7.5f);
-        QCOMPARE(g.windows().FormInfo->noteLines(), (QStringList{"rad 1", "rad 2"}));
+        QCOMPARE(g.state->note.lines(), (QStringList{"rad 1", "rad 2"}));
         QVERIFY(!g.form()->hasUnsavedChanges());
         QCOMPARE(g.state->RegistrationTitle, vexa + "   D1");
         QCOMPARE(g.form()->windowTitle(), vexa + "   Egen norm 2000 kcal  /D1");
@@ -264,7 +265,11 @@ private Q_SLOTS:
         const QString vexa = f.data.filePath(QStringLiteral("h.vexa"));
         f.dialogs.queueFileName(vexa);
         trigger(f.form(), "SparaBerkning1");
-        QCOMPARE(written, QStringList{f.data.filePath(QStringLiteral("h.harris"))});
+        // Written beside its place first, then put there with the rest of the set.
+        QCOMPARE(written,
+                 QStringList{f.data.filePath(QStringLiteral("h.harris")) + FileSet::kAsideSuffix});
+        QCOMPARE(fileLines(f.data.filePath(QStringLiteral("h.harris"))), QStringList{"Man"});
+        QVERIFY(!QFile::exists(written.first()));
         f.dialogs.queueFileName(vexa);
         trigger(f.form(), "Hmtaberkning1");
         QCOMPARE(read, QStringList{f.data.filePath(QStringLiteral("h.harris"))});
@@ -274,14 +279,14 @@ private Q_SLOTS:
         MainWindowFixture f;
         QVERIFY(!f.form()->hasUnsavedChanges());
         trigger(f.form(), "Extrainfo1");
-        QVERIFY(f.windows().FormInfo->isVisible());
-        typeNote(f.windows().FormInfo, {QStringLiteral("a")});
+        QVERIFY(f.windows().window<NoteWindow>()->isVisible());
+        typeNote(f.windows().window<NoteWindow>(), {QStringLiteral("a")});
         QVERIFY(f.form()->hasUnsavedChanges());
         // A new registration asks to save, and empties the note.
         f.dialogs.queueAnswer(Dialogs::Answer::No);
         trigger(f.form(), "Nyberkning1");
         QCOMPARE(f.dialogs.questions.size(), 1);
-        QVERIFY(f.windows().FormInfo->noteLines().isEmpty());
+        QVERIFY(f.state->note.lines().isEmpty());
         QVERIFY(!f.form()->hasUnsavedChanges());
     }
 };

@@ -2,13 +2,14 @@
 #include "core/mail/MailMessage.h"
 #include "core/mail/MailSettings.h"
 #include "support/MainWindowFixture.h"
+#include "support/StalledSmtpServer.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/mail/TFormMailAvancerat.h"
-#include "ui/mail/TFormMailIndy.h"
+#include "ui/mail/MailServerWindow.h"
+#include "ui/mail/MailWindow.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -127,14 +128,14 @@ private Q_SLOTS:
 
         MainWindowFixture f;
         QCOMPARE(f.startResult(), WindowSet::Result::Ok);
-        TFormMailAvancerat* settings = f.windows().FormMailAvancerat;
+        MailServerWindow* settings = f.windows().window<MailServerWindow>();
         useLocalServer(settings, port);
         QCOMPARE(child<QSpinBox>(settings, QStringLiteral("EditPort"))->value(), port);
 
         QByteArray attachment = "100\r\n10.12.2026\r\nflera maltider\r\n";
         attachment += QByteArray("\xe5\xe4\xf6\x00\xff binary", 12);
         f.data.write("kalle.vexa", attachment);
-        TFormMailIndy* w = f.windows().FormMailIndy;
+        MailWindow* w = f.windows().window<MailWindow>();
         f.dialogs.queueFileName(f.data.filePath("kalle.vexa"));
         clickButton(w, QStringLiteral("Button1"));
         QCOMPARE(child<QLineEdit>(w, QStringLiteral("EditFilnamn"))->text(),
@@ -145,7 +146,7 @@ private Q_SLOTS:
         fill(w, QStringLiteral("Editavsandaremailadress"), QStringLiteral("kalle@example.se"));
         fill(w, QStringLiteral("memo2"), QStringLiteral("Hej!\nHär är veckan."));
 
-        QSignalSpy finished(w, &TFormMailIndy::sendFinished);
+        QSignalSpy finished(w, &MailWindow::sendFinished);
         clickButton(w, QStringLiteral("ButtonMail"));
         QVERIFY(w->isSending() || finished.count() == 1);
         QVERIFY(finished.wait(60000) || finished.count() == 1);
@@ -188,14 +189,14 @@ private Q_SLOTS:
 
     void noServerGivesTheFailureMessage() {
         MainWindowFixture f;
-        useLocalServer(f.windows().FormMailAvancerat, freePort());
+        useLocalServer(f.windows().window<MailServerWindow>(), freePort());
         f.data.write("kalle.vexa", "100\r\n");
-        TFormMailIndy* w = f.windows().FormMailIndy;
+        MailWindow* w = f.windows().window<MailWindow>();
         f.dialogs.queueFileName(f.data.filePath("kalle.vexa"));
         clickButton(w, QStringLiteral("Button1"));
         fill(w, QStringLiteral("EditMailAdress"), QStringLiteral("dietist@example.se"));
         fill(w, QStringLiteral("Editavsandaremailadress"), QStringLiteral("kalle@example.se"));
-        QSignalSpy finished(w, &TFormMailIndy::sendFinished);
+        QSignalSpy finished(w, &MailWindow::sendFinished);
         clickButton(w, QStringLiteral("ButtonMail"));
         QVERIFY(finished.wait(60000) || finished.count() == 1);
         QCOMPARE(f.dialogs.messages.size(), 1);
@@ -210,18 +211,18 @@ private Q_SLOTS:
     // sends nothing.
     void loginWithoutTlsToAnotherMachineAsksFirst() {
         MainWindowFixture f;
-        TFormMailAvancerat* settings = f.windows().FormMailAvancerat;
+        MailServerWindow* settings = f.windows().window<MailServerWindow>();
         fill(settings, QStringLiteral("EditHost"), QStringLiteral("smtp.example.se"));
         fill(settings, QStringLiteral("EditUserID"), QStringLiteral("kalle"));
         fill(settings, QStringLiteral("EditPassword"), QStringLiteral("hemligt"));
         auto* tls = child<QComboBox>(settings, QStringLiteral("ComboBoxTLS"));
         chooseComboItem(tls, tls->findText(QStringLiteral("Ingen")));
         f.data.write("kalle.vexa", "100\r\n");
-        TFormMailIndy* w = f.windows().FormMailIndy;
+        MailWindow* w = f.windows().window<MailWindow>();
         f.dialogs.queueFileName(f.data.filePath("kalle.vexa"));
         clickButton(w, QStringLiteral("Button1"));
         fill(w, QStringLiteral("EditMailAdress"), QStringLiteral("dietist@example.se"));
-        QSignalSpy finished(w, &TFormMailIndy::sendFinished);
+        QSignalSpy finished(w, &MailWindow::sendFinished);
         f.dialogs.queueAnswer(Dialogs::Answer::No);
         clickButton(w, QStringLiteral("ButtonMail"));
         QCOMPARE(f.dialogs.questions,
@@ -245,15 +246,15 @@ private Q_SLOTS:
         QVERIFY(::listen(fd, 4) == 0);
         QVERIFY(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0);
         MainWindowFixture f;
-        useLocalServer(f.windows().FormMailAvancerat, ntohs(addr.sin_port));
+        useLocalServer(f.windows().window<MailServerWindow>(), ntohs(addr.sin_port));
         f.data.write("kalle.vexa", "100\r\n");
-        TFormMailIndy* w = f.windows().FormMailIndy;
+        MailWindow* w = f.windows().window<MailWindow>();
         w->show();
         f.dialogs.queueFileName(f.data.filePath("kalle.vexa"));
         clickButton(w, QStringLiteral("Button1"));
         fill(w, QStringLiteral("EditMailAdress"), QStringLiteral("dietist@example.se"));
         fill(w, QStringLiteral("Editavsandaremailadress"), QStringLiteral("kalle@example.se"));
-        QSignalSpy finished(w, &TFormMailIndy::sendFinished);
+        QSignalSpy finished(w, &MailWindow::sendFinished);
         clickButton(w, QStringLiteral("ButtonMail"));
         QVERIFY(w->isSending());
         QTest::qWait(300); // the client waits for the server's greeting
@@ -267,11 +268,44 @@ private Q_SLOTS:
         ::close(fd);
     }
 
+    // The server took the mail and went silent: "Avbryt" ends the send at once, and so does
+    // closing the program, which never waits for the server.
+    void aServerSilentAfterTheMailIsCancelledAndLeftAtOnce() {
+        StalledSmtpServer server;
+        QVERIFY(server.port() > 0);
+        QElapsedTimer closing;
+        {
+            MainWindowFixture f;
+            useLocalServer(f.windows().FormMailAvancerat, server.port());
+            f.data.write("kalle.vexa", "100\r\n");
+            TFormMailIndy* w = f.windows().FormMailIndy;
+            w->show();
+            f.dialogs.queueFileName(f.data.filePath("kalle.vexa"));
+            clickButton(w, QStringLiteral("Button1"));
+            fill(w, QStringLiteral("EditMailAdress"), QStringLiteral("dietist@example.se"));
+            fill(w, QStringLiteral("Editavsandaremailadress"), QStringLiteral("kalle@example.se"));
+            QSignalSpy finished(w, &TFormMailIndy::sendFinished);
+            clickButton(w, QStringLiteral("ButtonMail"));
+            QTRY_VERIFY_WITH_TIMEOUT(server.mailsIn() == 1, 15000);
+            clickButton(w, QStringLiteral("ButtonAvbryt"));
+            QVERIFY(finished.wait(1500) || finished.count() == 1);
+            QCOMPARE(f.dialogs.messages,
+                     QStringList{QStringLiteral("Sändningen avbröts. Mailet skickades inte.")});
+
+            clickButton(w, QStringLiteral("ButtonMail"));
+            QTRY_VERIFY_WITH_TIMEOUT(server.mailsIn() == 2, 15000);
+            QVERIFY(w->isSending());
+            closing.start();
+        }
+        // libcurl's own wait would be two minutes.
+        QVERIFY2(closing.elapsed() < 5000, qPrintable(QString::number(closing.elapsed())));
+    }
+
     void contactLinesComeFromTheSettings() {
         MainWindowFixture f;
         QCOMPARE(f.startResult(), WindowSet::Result::Ok);
-        TFormMailAvancerat* settings = f.windows().FormMailAvancerat;
-        TFormMailIndy* w = f.windows().FormMailIndy;
+        MailServerWindow* settings = f.windows().window<MailServerWindow>();
+        MailWindow* w = f.windows().window<MailWindow>();
         const QString ask = QStringLiteral("Om du har problem med denna inläsning kan du kontakta");
         QVERIFY(!w->Memo3->toPlainText().contains(ask));
 
@@ -294,7 +328,7 @@ private Q_SLOTS:
         w->EditMailAdress->setText("dietist@example.se");
         w->EditAvsandare->setText("Kalle");
         w->Editavsandaremailadress->setText("kalle@example.se");
-        QSignalSpy finished(w, &TFormMailIndy::sendFinished);
+        QSignalSpy finished(w, &MailWindow::sendFinished);
         w->ButtonMail->click();
         QVERIFY(finished.wait(60000) || finished.count() == 1);
         const QStringList body = w->MemoTemp->toPlainText().split('\n');
@@ -306,7 +340,7 @@ private Q_SLOTS:
 
     void serverSettingsAreStoredForTheUserOnly() {
         MainWindowFixture f;
-        TFormMailAvancerat* w = f.windows().FormMailAvancerat;
+        MailServerWindow* w = f.windows().window<MailServerWindow>();
         QCOMPARE(w->windowTitle(), QStringLiteral("Inställning av Mailserver"));
         w->show();
         fill(w, QStringLiteral("EditHost"), QStringLiteral("smtp.example.se"));
@@ -329,7 +363,7 @@ private Q_SLOTS:
 
     void missingFileIsNotTaken() {
         MainWindowFixture f;
-        TFormMailIndy* w = f.windows().FormMailIndy;
+        MailWindow* w = f.windows().window<MailWindow>();
         f.dialogs.queueFileName(f.data.filePath("finnsinte.vexa"));
         clickButton(w, QStringLiteral("Button1"));
         QCOMPARE(f.dialogs.fileDialogs, QStringList{"Välj beräkning att maila"});

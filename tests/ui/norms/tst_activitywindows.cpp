@@ -3,11 +3,9 @@
 #include "support/CellEditing.h"
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/app/TForm1.h"
-#include "ui/norms/TFormAktiv.h"
-#include "ui/norms/TFormAktskapa.h"
-#include "ui/norms/TFormVeckoAktiv.h"
+#include "ui/app/MainWindow.h"
+#include "ui/norms/ActivitiesWindow.h"
+#include "ui/norms/ActivityTableWindow.h"
 
 #include <QAction>
 #include <QBarSet>
@@ -69,9 +67,8 @@ private Q_SLOTS:
         QVERIFY(groups->findText(QStringLiteral("Sport")) > 0);
         QCOMPARE(list()->item(0)->text().endsWith(')'), true);
 
-        triggerAction(form(), QStringLiteral("veckoaktiviteter"));
-        QCOMPARE(m_fx->windows().FormVeckoAktiv->windowTitle(), QStringLiteral("VeckoAktiviteter"));
-        QVERIFY(m_fx->windows().FormVeckoAktiv->isVisible());
+        // The detailed activities had no window of their own: no menu item offers them.
+        QVERIFY(!form()->findChild<QAction*>(QStringLiteral("veckoaktiviteter")));
     }
 
     void anActivityMakesTheActivityNorm() {
@@ -224,7 +221,7 @@ private Q_SLOTS:
         g.dialogs.queueFileName(vexa);
         triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
         QCOMPARE(g.dialogs.messages, QStringList());
-        auto* other = g.windows().FormAktiv;
+        auto* other = g.windows().window<ActivitiesWindow>();
         QCOMPARE(child<QLineEdit>(other, QStringLiteral("EditAge"))->text(), QStringLiteral("40"));
         QCOMPARE(text(child<QTableWidget>(other, QStringLiteral("StringGridAktiv")), 1, 0),
                  QStringLiteral("Volleyboll (4.0)"));
@@ -252,7 +249,8 @@ private Q_SLOTS:
             qPrintable(g.dialogs.messages.first()));
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("aktivnorm"));
         QCOMPARE(need(*g.state, nutrient::Kcal), kcal);
-        QCOMPARE(child<QLineEdit>(g.windows().FormAktiv, QStringLiteral("EditAge"))->text(),
+        QCOMPARE(child<QLineEdit>(g.windows().window<ActivitiesWindow>(), QStringLiteral("EditAge"))
+                     ->text(),
                  QStringLiteral("15"));
         g.form()->close();
     }
@@ -260,7 +258,7 @@ private Q_SLOTS:
     void activityTableEditedWithThePassword() {
         triggerAction(form(), QStringLiteral("Aktiviteter1"));
         triggerAction(aktiv(), QStringLiteral("Aktivitetstabell1"));
-        QWidget* table = m_fx->windows().FormAktskapa;
+        QWidget* table = m_fx->windows().window<ActivityTableWindow>();
         QVERIFY(table->isVisible());
         m_fx->dialogs.queueInput(QStringLiteral("fel"));
         clickButton(table, QStringLiteral("Button2"));
@@ -282,8 +280,8 @@ private Q_SLOTS:
     }
 
 private:
-    TForm1* form() { return m_fx->form(); }
-    QWidget* aktiv() { return m_fx->windows().FormAktiv; }
+    MainWindow* form() { return m_fx->form(); }
+    QWidget* aktiv() { return m_fx->windows().window<ActivitiesWindow>(); }
     QLineEdit* box(const QString& name) { return child<QLineEdit>(aktiv(), name); }
     QTableWidget* grid() { return child<QTableWidget>(aktiv(), QStringLiteral("StringGridAktiv")); }
     QListWidget* list() { return child<QListWidget>(aktiv(), QStringLiteral("ListBoxAktiv")); }

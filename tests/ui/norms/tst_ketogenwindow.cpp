@@ -3,10 +3,9 @@
 #include "support/CellEditing.h"
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/app/TForm1.h"
-#include "ui/norms/TFormInst.h"
-#include "ui/norms/TFormKetogen.h"
+#include "ui/app/MainWindow.h"
+#include "ui/norms/KetogenicWindow.h"
+#include "ui/norms/SettingsWindow.h"
 
 #include <QFile>
 #include <QTableWidget>
@@ -77,7 +76,8 @@ private Q_SLOTS:
         QCOMPARE(m_fx->form()->windowTitle(), kLabel);
         QCOMPARE(s.settings.MealShare[0], 0.25f);
         QCOMPARE(s.settings.MealShare[4], 0.0f);
-        auto* meals = child<QTableWidget>(m_fx->windows().FormInst, QStringLiteral("StringGrid1"));
+        auto* meals = child<QTableWidget>(m_fx->windows().window<SettingsWindow>(),
+                                          QStringLiteral("mealSharesGrid"));
         QCOMPARE(meals->item(0, 0)->text(), QStringLiteral("25"));
         QCOMPARE(meals->item(3, 0)->text(), QStringLiteral("25"));
         QVERIFY(m_fx->form()->hasUnsavedChanges());
@@ -132,7 +132,8 @@ private Q_SLOTS:
         g.dialogs.queueFileName(vexa);
         triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
         QCOMPARE(g.dialogs.messages, QStringList());
-        auto* other = child<QTableWidget>(g.windows().FormKetogen, QStringLiteral("StringGrid1"));
+        auto* other = child<QTableWidget>(g.windows().window<KetogenicWindow>(),
+                                          QStringLiteral("StringGrid1"));
         QCOMPARE(other->item(1, 1)->text(), QStringLiteral("20"));
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("ketogennorm"));
         QCOMPARE(g.state->norm.NormLabel, kLabel);
@@ -172,7 +173,7 @@ private:
         typeIntoCell(inputsGrid(), 1, 1, weight);
         typeIntoCell(inputsGrid(), 2, 1, kcal);
     }
-    QWidget* window() { return m_fx->windows().FormKetogen; }
+    QWidget* window() { return m_fx->windows().window<KetogenicWindow>(); }
     QTableWidget* inputsGrid() {
         return child<QTableWidget>(window(), QStringLiteral("StringGrid1"));
     }

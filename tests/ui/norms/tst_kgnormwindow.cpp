@@ -3,9 +3,8 @@
 #include "support/CellEditing.h"
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/app/TForm1.h"
-#include "ui/norms/TFormKgKroppsvikt.h"
+#include "ui/app/MainWindow.h"
+#include "ui/norms/PerKgNormWindow.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -137,7 +136,7 @@ private Q_SLOTS:
         g.dialogs.queueFileName(vexa);
         triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
         QCOMPARE(g.dialogs.messages, QStringList());
-        auto* other = g.windows().FormKgKroppsvikt;
+        auto* other = g.windows().window<PerKgNormWindow>();
         QCOMPARE(child<QTableWidget>(other, QStringLiteral("StringGridkg"))->item(0, 1)->text(),
                  QStringLiteral("20"));
         auto* grid2 = child<QTableWidget>(other, QStringLiteral("StringGrid2"));
@@ -182,7 +181,7 @@ private:
         QCOMPARE(table->model()->index(0, 15).data().toInt(), 75);
         doubleClickCell(table, 0, 1);
     }
-    QWidget* window() { return m_fx->windows().FormKgKroppsvikt; }
+    QWidget* window() { return m_fx->windows().window<PerKgNormWindow>(); }
     QTableWidget* dayNorm() { return child<QTableWidget>(window(), QStringLiteral("StringGrid2")); }
     QString cell(int nutrientNo) { return dayNorm()->item(1, slot(nutrientNo))->text(); }
 

@@ -3,14 +3,13 @@
 #include "core/text/TextCodec.h"
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/app/TForm1.h"
+#include "ui/app/MainWindow.h"
 #include "ui/files/RegistrationFiles.h"
+#include "ui/norms/HarrisBenedictWindow.h"
+#include "ui/norms/NormTableWindow.h"
 #include "ui/norms/NumberBox.h"
-#include "ui/norms/TFormEgenNorm.h"
-#include "ui/norms/TFormHarris.h"
-#include "ui/norms/TFormNorm.h"
-#include "ui/norms/TFormPerson.h"
+#include "ui/norms/OwnEnergyNormWindow.h"
+#include "ui/norms/PersonalNormWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +32,7 @@ float need(const AppState& state, int nutrientNo) {
 }
 
 // The Normer menu belongs to the extended layout.
-void showExtended(TForm1* form) {
+void showExtended(MainWindow* form) {
     form->show();
     if (!form->isExtendedLayout())
         clickButton(form, QStringLiteral("ButtonEnklare"));
@@ -85,7 +84,7 @@ private Q_SLOTS:
         MainWindowFixture f;
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("Personlignorm1"));
-        TFormPerson* person = f.windows().FormPerson;
+        PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
         QVERIFY(person->isVisible());
         QCOMPARE(person->windowTitle(), QStringLiteral("Personlig norm"));
         typeInto(person, QStringLiteral("editage"), QStringLiteral("35"));
@@ -127,7 +126,7 @@ private Q_SLOTS:
         MainWindowFixture f;
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("Personlignorm1"));
-        TFormPerson* person = f.windows().FormPerson;
+        PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
         typeInto(person, QStringLiteral("editage"), age);
         typeInto(person, QStringLiteral("Editkg"), QStringLiteral("40"));
         typeInto(person, QStringLiteral("EditLangd"), height);
@@ -143,7 +142,7 @@ private Q_SLOTS:
         MainWindowFixture f;
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("Personlignorm1"));
-        TFormPerson* person = f.windows().FormPerson;
+        PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
         typeInto(person, QStringLiteral("Editkg"), QStringLiteral("6x"));
         QCOMPARE(f.dialogs.messages, QStringList{NumberBox::notANumber(QStringLiteral("6x"))});
         QCOMPARE(child<QLineEdit>(person, QStringLiteral("Editkg"))->text(), QStringLiteral("6"));
@@ -157,7 +156,7 @@ private Q_SLOTS:
         MainWindowFixture f;
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("Personlignorm1"));
-        TFormPerson* person = f.windows().FormPerson;
+        PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
         typeInto(person, QStringLiteral("editage"), QStringLiteral("11,5"));
         typeInto(person, QStringLiteral("Editkg"), QStringLiteral("50"));
         clickButton(person, QStringLiteral("RGArbeteItem2"));
@@ -188,7 +187,7 @@ private Q_SLOTS:
             MainWindowFixture f;
             showExtended(f.form());
             triggerAction(f.form(), QStringLiteral("Personlignorm1"));
-            TFormPerson* person = f.windows().FormPerson;
+            PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
             clickButton(person, QStringLiteral("RadioGroupSexItem1"));
             typeInto(person, QStringLiteral("editage"), QStringLiteral("25"));
             typeInto(person, QStringLiteral("Editkg"), QStringLiteral("70"));
@@ -208,7 +207,7 @@ private Q_SLOTS:
         g.dialogs.queueFileName(vexa);
         triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
         QCOMPARE(g.dialogs.messages, QStringList());
-        TFormPerson* person = g.windows().FormPerson;
+        PersonalNormWindow* person = g.windows().window<PersonalNormWindow>();
         QCOMPARE(person->inputs().age, QStringLiteral("25"));
         QCOMPARE(person->inputs().sex, 1);
         QCOMPARE(person->inputs().leisure, 2);
@@ -231,14 +230,14 @@ private Q_SLOTS:
             qPrintable(h.dialogs.messages.first()));
         QCOMPARE(h.state->norm.NormKind, QStringLiteral("personnorm"));
         QCOMPARE(QString::number(double(need(*h.state, nutrient::Kcal)), 'f', 3), normLines[13]);
-        QCOMPARE(h.windows().FormPerson->inputs().age, QStringLiteral("40"));
+        QCOMPARE(h.windows().window<PersonalNormWindow>()->inputs().age, QStringLiteral("40"));
     }
 
     void ownNormProposedAdjustedAndActivated() {
         MainWindowFixture f;
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("Angesjlvnskadenergifrbrukning1"));
-        TFormEgenNorm* own = f.windows().FormEgenNorm;
+        OwnEnergyNormWindow* own = f.windows().window<OwnEnergyNormWindow>();
         QVERIFY(own->isVisible());
         QCOMPARE(own->windowTitle(), QStringLiteral("Ange önskat energiintag per dag."));
         const QString grid2 = QStringLiteral("StringGrid2");
@@ -270,7 +269,7 @@ private Q_SLOTS:
         MainWindowFixture f;
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("Angesjlvnskadenergifrbrukning1"));
-        TFormEgenNorm* own = f.windows().FormEgenNorm;
+        OwnEnergyNormWindow* own = f.windows().window<OwnEnergyNormWindow>();
         typeIntoCell(own, QStringLiteral("StringGrid1"), 0, 1, QStringLiteral("2x00"));
         QCOMPARE(f.dialogs.messages, QStringList{NumberBox::notANumber(QStringLiteral("2x00"))});
         QCOMPARE(cell(own, QStringLiteral("StringGrid1"), 0, 1), QStringLiteral("2180"));
@@ -289,7 +288,7 @@ private Q_SLOTS:
         MainWindowFixture f;
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("Angesjlvnskadenergifrbrukning1"));
-        TFormEgenNorm* own = f.windows().FormEgenNorm;
+        OwnEnergyNormWindow* own = f.windows().window<OwnEnergyNormWindow>();
         f.dialogs.queueInput(QStringLiteral("Min norm"));
         clickButton(own, QStringLiteral("ButtonSparaNorm"));
         QCOMPARE(f.dialogs.prompts,
@@ -301,7 +300,7 @@ private Q_SLOTS:
         f.dialogs.queueInput(QStringLiteral("Min norm"));
         clickButton(own, QStringLiteral("ButtonSparaNorm"));
         QCOMPARE(f.dialogs.messages.last(), QStringLiteral("\"Min norm\"  är upplagd."));
-        QSqlTableModel* table = f.windows().FormNorm->DataSourceNorm;
+        QSqlTableModel* table = f.windows().window<NormTableWindow>()->DataSourceNorm;
         bool shown = false;
         for (int r = 0; r < table->rowCount(); ++r)
             shown = shown || table->index(r, 1).data().toString() == QLatin1String("Min norm");
@@ -318,7 +317,7 @@ private Q_SLOTS:
             MainWindowFixture f;
             showExtended(f.form());
             triggerAction(f.form(), QStringLiteral("Angesjlvnskadenergifrbrukning1"));
-            TFormEgenNorm* own = f.windows().FormEgenNorm;
+            OwnEnergyNormWindow* own = f.windows().window<OwnEnergyNormWindow>();
             clickButton(own, QStringLiteral("RadioGroupSexItem1"));
             typeIntoCell(own, QStringLiteral("StringGrid1"), 0, 1, QStringLiteral("2500"));
             typeIntoCell(own, QStringLiteral("StringGrid2"), 1, 10, QStringLiteral("15"));
@@ -335,7 +334,7 @@ private Q_SLOTS:
         g.dialogs.queueFileName(vexa);
         triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
         QCOMPARE(g.dialogs.messages, QStringList());
-        TFormEgenNorm* own = g.windows().FormEgenNorm;
+        OwnEnergyNormWindow* own = g.windows().window<OwnEnergyNormWindow>();
         QCOMPARE(own->inputs().sex, 1);
         QCOMPARE(own->inputs().kcal, QStringLiteral("2500"));
         QCOMPARE(cell(own, QStringLiteral("StringGrid2"), 1, 10), QStringLiteral("15"));
@@ -362,7 +361,7 @@ private Q_SLOTS:
         MainWindowFixture f;
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("HarrisBenedikt1"));
-        TFormHarris* harris = f.windows().FormHarris;
+        HarrisBenedictWindow* harris = f.windows().window<HarrisBenedictWindow>();
         QVERIFY(harris->isVisible());
         QCOMPARE(harris->windowTitle(),
                  QStringLiteral("Harris Benedict Equation for estimating energy requirements"));
@@ -393,7 +392,7 @@ private Q_SLOTS:
         MainWindowFixture f;
         showExtended(f.form());
         triggerAction(f.form(), QStringLiteral("HarrisBenedikt1"));
-        TFormHarris* harris = f.windows().FormHarris;
+        HarrisBenedictWindow* harris = f.windows().window<HarrisBenedictWindow>();
         const QString grid = QStringLiteral("StringGrid1");
         typeIntoCell(harris, grid, 1, 1, QStringLiteral("6o"));
         QCOMPARE(f.dialogs.messages, QStringList{NumberBox::notANumber(QStringLiteral("6o"))});
@@ -414,7 +413,7 @@ private Q_SLOTS:
             MainWindowFixture f;
             showExtended(f.form());
             triggerAction(f.form(), QStringLiteral("HarrisBenedikt1"));
-            TFormHarris* harris = f.windows().FormHarris;
+            HarrisBenedictWindow* harris = f.windows().window<HarrisBenedictWindow>();
             const QString grid = QStringLiteral("StringGrid1");
             typeIntoCell(harris, grid, 0, 1, QStringLiteral("30"));
             typeIntoCell(harris, grid, 1, 1, QStringLiteral("60"));
@@ -432,7 +431,7 @@ private Q_SLOTS:
         g.dialogs.queueFileName(vexa);
         triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
         QCOMPARE(g.dialogs.messages, QStringList());
-        TFormHarris* harris = g.windows().FormHarris;
+        HarrisBenedictWindow* harris = g.windows().window<HarrisBenedictWindow>();
         QCOMPARE(harris->inputs().height, QStringLiteral("165"));
         QCOMPARE(child<QLineEdit>(harris, QStringLiteral("Edit2"))->text(), QStringLiteral("1803"));
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("harrisnorm"));

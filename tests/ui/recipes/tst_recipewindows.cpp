@@ -2,10 +2,9 @@
 #include "support/MainWindowFixture.h"
 #include "support/MealActions.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/app/TForm1.h"
-#include "ui/recipes/TFormRecept.h"
-#include "ui/recipes/TFormReceptTab2.h"
+#include "ui/app/MainWindow.h"
+#include "ui/recipes/GeneralRecipesWindow.h"
+#include "ui/recipes/RecipeWindow.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -22,13 +21,13 @@ class TestRecipeWindows : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<MainWindowFixture> f;
-    TForm1* form() const { return f->form(); }
+    MainWindow* form() const { return f->form(); }
     AppState& state() const { return *f->state; }
-    TFormRecept* recept() { return f->windows().FormRecept; }
+    RecipeWindow* recept() { return f->windows().window<RecipeWindow>(); }
     const MealRow& row(int meal, int r) const { return state().registration.row(0, meal, r); }
     void selectMeal(const char* button) { clickButton(form(), QString::fromLatin1(button)); }
     void typeTitle(const QString& title) {
-        auto* edit = child<QLineEdit>(recept(), QStringLiteral("EditRubrik"));
+        auto* edit = child<QLineEdit>(recept(), QStringLiteral("titleEdit"));
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
@@ -64,9 +63,9 @@ private Q_SLOTS:
         triggerAction(form(), QStringLiteral("Recept1"));
         QVERIFY(recept()->isVisible());
         typeTitle(QStringLiteral("Korv och sill"));
-        typeText(child<QPlainTextEdit>(recept(), QStringLiteral("MemoIngred")),
+        typeText(child<QPlainTextEdit>(recept(), QStringLiteral("methodEdit")),
                  QStringLiteral("Värm korven."));
-        clickButton(recept(), QStringLiteral("ButtonSpara"));
+        clickButton(recept(), QStringLiteral("saveOwnButton"));
         QCOMPARE(f->dialogs.messages.last(),
                  QStringLiteral("Korv och sill upplagd i egna receptregistret."));
         QCOMPARE(kodgramOf("recept", "Korv och sill"),
@@ -103,7 +102,7 @@ private Q_SLOTS:
         addBreakfast();
         triggerAction(form(), QStringLiteral("Recept1"));
         typeTitle(QStringLiteral("   "));
-        clickButton(recept(), QStringLiteral("ButtonSpara"));
+        clickButton(recept(), QStringLiteral("saveOwnButton"));
         QCOMPARE(f->dialogs.messages.last(), QStringLiteral("Du måste ange en rubrik"));
 
         // An existing general recipe: No keeps it as it was.
@@ -112,7 +111,7 @@ private Q_SLOTS:
         typeTitle(title);
         f->dialogs.queueAnswer(Dialogs::Answer::Yes); // the general register
         f->dialogs.queueAnswer(Dialogs::Answer::No);  // do not replace
-        clickButton(recept(), QStringLiteral("ButtonSpara2"));
+        clickButton(recept(), QStringLiteral("saveGeneralButton"));
         QCOMPARE(f->dialogs.questions,
                  (QStringList{"Säkert du vill spara i ALLMÄNNA RECEPTREGISTRET?",
                               "Recept med detta namn finns redan, vill du ersätta det?"}));
@@ -120,7 +119,7 @@ private Q_SLOTS:
 
         // Deleting before any fetch works on the general register.
         f->dialogs.queueAnswer(Dialogs::Answer::Yes);
-        clickButton(recept(), QStringLiteral("ButtonTaBort"));
+        clickButton(recept(), QStringLiteral("deleteButton"));
         QCOMPARE(f->dialogs.questions.last(),
                  QStringLiteral("Säkert att du vill radera: ") + title);
         QCOMPARE(f->dialogs.messages.last(), QStringLiteral("Receptet borttaget"));
@@ -176,7 +175,7 @@ private Q_SLOTS:
 
     void browseAndCopy() {
         triggerAction(form(), QStringLiteral("Receptregister2"));
-        TFormReceptTab2* w = f->windows().FormReceptTab2;
+        GeneralRecipesWindow* w = f->windows().window<GeneralRecipesWindow>();
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Allmänna recept"));
         auto* grid = child<QTableWidget>(w, QStringLiteral("DBISAMDBGridRecept"));

@@ -1,10 +1,9 @@
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/analysis/Tformnvval.h"
-#include "ui/app/TForm1.h"
-#include "ui/reports/TFormLivsBehov.h"
-#include "ui/reports/TFormStatistik.h"
+#include "ui/analysis/NutrientChoiceWindow.h"
+#include "ui/app/MainWindow.h"
+#include "ui/reports/FoodNeedsExportWindow.h"
+#include "ui/reports/StatisticsExportWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -61,8 +60,8 @@ private Q_SLOTS:
 
     void statisticsItemShowsTheSelectionBesideIt() {
         triggerAction(f->form(), QStringLiteral("Utskrifttillstatistikfil1"));
-        QWidget* stats = f->windows().FormStatistik;
-        QWidget* selection = f->windows().formnvval;
+        QWidget* stats = f->windows().window<StatisticsExportWindow>();
+        QWidget* selection = f->windows().window<NutrientChoiceWindow>();
         QTRY_VERIFY(stats->isVisible());
         QVERIFY(selection->isVisible());
         QCOMPARE(stats->windowTitle(), QStringLiteral("Vilken typ av statistikfil vill du skapa?"));
@@ -83,9 +82,10 @@ private Q_SLOTS:
     // then a detailed block added to it.
     void statisticsFileThroughTheWindow() {
         triggerAction(f->form(), QStringLiteral("Utskrifttillstatistikfil1"));
-        auto* stats = f->windows().FormStatistik;
+        auto* stats = f->windows().window<StatisticsExportWindow>();
         QTRY_VERIFY(stats->isVisible());
-        for (QCheckBox* box : f->windows().formnvval->findChildren<QCheckBox*>()) {
+        for (QCheckBox* box :
+             f->windows().window<NutrientChoiceWindow>()->findChildren<QCheckBox*>()) {
             const bool wanted = box->objectName() == QLatin1String("cbox15") ||
                                 box->objectName() == QLatin1String("cbox19");
             if (box->isChecked() != wanted)
@@ -121,7 +121,7 @@ private Q_SLOTS:
 
     void statisticsNeedsAChoiceAndAPlainIdentity() {
         triggerAction(f->form(), QStringLiteral("Utskrifttillstatistikfil1"));
-        auto* stats = f->windows().FormStatistik;
+        auto* stats = f->windows().window<StatisticsExportWindow>();
         QTRY_VERIFY(stats->isVisible());
         clickButton(stats, QStringLiteral("Button1"));
         QCOMPARE(f->dialogs.messages, QStringList{kNoMode});
@@ -135,7 +135,7 @@ private Q_SLOTS:
 
     void foodNeedsFileThroughTheWindow() {
         triggerAction(f->form(), QStringLiteral("Utskriftlivsmedelsbehov1"));
-        auto* needs = f->windows().FormLivsBehov;
+        auto* needs = f->windows().window<FoodNeedsExportWindow>();
         QTRY_VERIFY(needs->isVisible());
         QCOMPARE(needs->windowTitle(), QStringLiteral("Livsmedelsbehov"));
         QCOMPARE(child<QLineEdit>(needs, QStringLiteral("Edit1"))->text(),

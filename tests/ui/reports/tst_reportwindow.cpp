@@ -1,11 +1,10 @@
 #include "support/MainWindowFixture.h"
 #include "support/MealActions.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/app/TForm1.h"
-#include "ui/recipes/TFormRecept.h"
+#include "ui/app/MainWindow.h"
+#include "ui/recipes/RecipeWindow.h"
 #include "ui/reports/ReportPreview.h"
-#include "ui/reports/TFormUtskriftsval2.h"
+#include "ui/reports/ReportWindow.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -25,8 +24,8 @@ class TestReportWindow : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<MainWindowFixture> f;
-    TForm1* form() const { return f->form(); }
-    TFormUtskriftsval2* window() { return f->windows().FormUtskriftsval2; }
+    MainWindow* form() const { return f->form(); }
+    ReportWindow* window() { return f->windows().window<ReportWindow>(); }
     QCheckBox* box(const char* name) {
         return child<QCheckBox>(window(), QString::fromLatin1(name));
     }
@@ -97,7 +96,8 @@ private Q_SLOTS:
         QVERIFY(text.contains("Dag 1 Frukost"));
         QVERIFY(text.contains("Korv stroganoff hemlagad"));
         QVERIFY(text.contains("* SUMMA *"));
-        QVERIFY(text.contains("Vecka 1 /"));
+        // No owner in the data folder: the title stands alone, without a "/".
+        QVERIFY(text.contains("Vecka 1") && !text.contains("Vecka 1 /"));
         QVERIFY(text.contains("Energifördelning, IDEAL"));
         QCOMPARE(text.count(QLatin1Char('\f')), 1);
     }
@@ -139,16 +139,17 @@ private Q_SLOTS:
     // nothing, an answer shows the preview.
     void recipePrinting() {
         triggerAction(form(), QStringLiteral("Recept1"));
-        TFormRecept* recipe = f->windows().FormRecept;
+        RecipeWindow* recipe = f->windows().window<RecipeWindow>();
         f->dialogs.queueInput(std::nullopt);
-        clickButton(recipe, QStringLiteral("ButtonSkriv"));
+        clickButton(recipe, QStringLiteral("printButton"));
         QCOMPARE(f->dialogs.prompts, QStringList{"Önskat antal portioner.|Hur många portioner?"});
         QVERIFY(!recipe->findChild<QPrintPreviewDialog*>());
 
         f->dialogs.queueInput(QStringLiteral("4"));
         triggerAction(form(), QStringLiteral("Utskriftrecept1"));
         QCOMPARE(f->dialogs.prompts.size(), 2);
-        auto* preview = recipe->findChild<QPrintPreviewDialog*>(
+        // From the menu the preview belongs to the main window.
+        auto* preview = form()->findChild<QPrintPreviewDialog*>(
             QString::fromLatin1(ReportPreview::kObjectName));
         QVERIFY(preview);
         QVERIFY(preview->isMaximized());
@@ -161,7 +162,8 @@ private Q_SLOTS:
         openAndChooseFile("RadioGroup3Item2");
         f->dialogs.queueFileName(path);
         clickButton(window(), QStringLiteral("ButtonSkriv"));
-        QCOMPARE(f->dialogs.messages, QStringList{"Kan ej skriva filen " + path});
+        QCOMPARE(f->dialogs.messages,
+                 QStringList{"Kan ej skriva filen " + path + "\nMappen finns inte."});
     }
 };
 

@@ -3,13 +3,13 @@
 #include "core/reports/SurveyProjectFile.h"
 #include "core/text/TextCodec.h"
 #include "support/MainWindowFixture.h"
+#include "support/NoMainWindow.h"
 #include "support/MealActions.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UserActions.h"
-#include "ui/Windows.h"
-#include "ui/app/TForm1.h"
-#include "ui/reports/TFormForsk2.h"
-#include "ui/reports/TFormForskning.h"
+#include "ui/app/MainWindow.h"
+#include "ui/reports/SurveySummaryWindow.h"
+#include "ui/reports/SurveyWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,10 +26,10 @@ class TestSurveyWindows : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MainWindowFixture> f;
-    TForm1* form() const { return f->form(); }
+    MainWindow* form() const { return f->form(); }
     AppState& state() { return *f->state; }
-    Windows& windows() { return f->windows(); }
-    TFormForskning* survey() { return windows().FormForskning; }
+    WindowRegistry& windows() { return f->windows(); }
+    SurveyWindow* survey() { return windows().window<SurveyWindow>(); }
     const SurveyProject& project() { return survey()->project(); }
     QTableView* grid() { return child<QTableView>(survey(), QStringLiteral("Grid1")); }
 
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(survey()->windowTitle(), path + QStringLiteral(".skv"));
 
         clickButton(survey(), QStringLiteral("Button3"));
-        TFormForsk2* summary = windows().FormForsk2;
+        SurveySummaryWindow* summary = windows().window<SurveySummaryWindow>();
         QTRY_VERIFY(summary->isVisible());
         const QAbstractItemModel* model =
             child<QTableView>(summary, QStringLiteral("Grid1"))->model();
@@ -291,7 +291,7 @@ private Q_SLOTS:
             big.setCell(r, SurveyProject::kNameColumn, QStringLiteral("Mat"));
             big.setCell(r, SurveyProject::kFirstValueColumn, QStringLiteral("10"));
         }
-        TFormForsk2* summary = windows().FormForsk2;
+        SurveySummaryWindow* summary = windows().window<SurveySummaryWindow>();
         summary->show();
         summary->showSummary(big);
         QCOMPARE(summary->rows().size(), 1800);
@@ -318,9 +318,9 @@ private Q_SLOTS:
             wide.names.NutrientLabel[n] = QStringLiteral("nv%1").arg(n);
             wide.selection.setSelected(n, true);
         }
-        Windows none;
+        NoMainWindow none;
         ScriptedDialogs dialogs;
-        TFormForskning window(wide, none, dialogs);
+        SurveyWindow window(wide, none, dialogs);
         window.show();
         auto* note = child<QLabel>(&window, QStringLiteral("LabelUtelamnade"));
         QVERIFY(note->isVisible());
