@@ -97,44 +97,56 @@ private Q_SLOTS:
         const QByteArray expected = TextCodec::encode1252(
             "Klient;Datum;Norm;Dagar med mat;Energi (kcal/dag);Energi (% av norm);"
             "Protein (% av norm);Saknade värden;Anmärkning;\r\n"
-            "\"Anna;Berg <b>&amp;</b>\";2026-12-10;\"'=HYPERLINK(\"\"http://x\"\";\"\"a\"\")\";"
+            "Anna,Berg <b>&amp,</b>;2026-12-10;'=HYPERLINK(\"http://x\",\"a\");"
             "7;1850;92,5;60,0;2;rad1 rad2\x01;\r\n"
             "Bo;;;;;;;;" +
             kFailure + ";\r\n");
         QCOMPARE(bytes, expected);
         QVERIFY(bytes.contains("v\xe4rden"));
+        // Every line has the columns of the heading, whatever the texts held.
+        for (const QByteArray& line : bytes.split('\n'))
+            QVERIFY(line.isEmpty() || line.count(';') == 9);
     }
 
-    void skvFieldsStayText_data() {
+    // A client's file name stays one text cell whatever it holds: no field separator, no
+    // line break, never a formula.
+    void skvTextsStayText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("field");
         QTest::newRow("plain") << "Anna"
                                << "Anna";
         QTest::newRow("separator") << "a;b"
-                                   << "\"a;b\"";
-        QTest::newRow("quote") << "a\"b"
-                               << "\"a\"\"b\"";
+                                   << "a,b";
+        QTest::newRow("quote inside") << "a\"b"
+                                      << "a\"b";
+        QTest::newRow("leading quote") << "\"=1\""
+                                       << "'\"=1\"";
         QTest::newRow("line breaks") << "a\r\nb\nc\rd"
-                                     << "a b c d";
+                                     << "a  b c d";
         QTest::newRow("formula") << "=1+1"
                                  << "'=1+1";
         QTest::newRow("plus") << "+46 70"
                               << "'+46 70";
-        QTest::newRow("minus") << "-5"
-                               << "'-5";
+        QTest::newRow("minus") << "-A1+1"
+                               << "'-A1+1";
         QTest::newRow("at") << "@SUM(A1)"
                             << "'@SUM(A1)";
         QTest::newRow("tab") << "\tx"
-                             << "'\tx";
+                             << " x";
         QTest::newRow("formula with separator") << "=a;b"
-                                                << "\"'=a;b\"";
+                                                << "'=a,b";
         QTest::newRow("not leading") << "a=b"
                                      << "a=b";
     }
-    void skvFieldsStayText() {
+    void skvTextsStayText() {
         QFETCH(QString, text);
         QFETCH(QString, field);
-        QCOMPARE(OverviewSkv::field(text), field);
+        std::vector<OverviewEntry> one{entries().back()};
+        one.front().client = text;
+        const QStringList lines = OverviewSkv::lines(table(), one);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(1).count(QLatin1Char(';')), 9);
+        QCOMPARE(lines.at(1).section(QLatin1Char(';'), 0, 0), field);
     }
 
     void htmlParses() {
