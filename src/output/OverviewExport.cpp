@@ -1,5 +1,6 @@
 #include "output/OverviewExport.h"
 
+#include "core/files/SafeFileWriter.h"
 #include "core/overview/OverviewHtml.h"
 #include "core/overview/OverviewSkv.h"
 #include "core/overview/OverviewTable.h"
@@ -7,25 +8,21 @@
 #include "output/OverviewXlsx.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vexamat {
 
 namespace {
 
-bool fail(const QString& path, QString* error) {
+bool fail(const QString& path, QString* error, const QString& reason = {}) {
     if (error)
-        *error = ReportTextFile::writeFailed(path);
+        *error = ReportTextFile::writeFailed(path, reason);
     return false;
 }
 
-// Flushed before committing: a commit alone reports success when buffered bytes never
-// reached a full disk.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit())
-        return fail(path, error);
+    QString reason;
+    if (!SafeFileWriter::write(path, bytes, &reason))
+        return fail(path, error, reason);
     return true;
 }
 

@@ -1,12 +1,13 @@
 #include "output/ReportBatchWriter.h"
 
+#include "core/files/SafeFileWriter.h"
 #include "core/reports/ReportTextFile.h"
 #include "output/ReportRenderer.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -69,12 +70,10 @@ ReportBatchWriter::Outcome
 ReportBatchWriter::writeCombined(ReportBatch& batch, const QStringList& files, const QString& path,
                                  const Progress& progress, const std::atomic<bool>* cancel) {
     Outcome outcome;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        outcome.failed << ReportTextFile::writeFailed(path);
-        return outcome;
-    }
-    QPdfWriter writer(&file);
+    // Made in memory first, so that the file is written by the one checked writer.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Vexamat"));
     writer.setTitle(ReportExport::kDefaultBaseName);
     writer.setResolution(300);
@@ -113,15 +112,13 @@ ReportBatchWriter::writeCombined(ReportBatch& batch, const QStringList& files, c
     if (painted && !painter.end())
         deviceFailed = true;
     if (!painted || outcome.cancelled || deviceFailed) {
-        file.cancelWriting();
         if (deviceFailed)
             outcome.failed << ReportTextFile::writeFailed(path);
         return outcome;
     }
-    // Flushed before committing: a commit alone reports success when buffered bytes never
-    // reached a full disk.
-    if (!file.flush() || !file.commit()) {
-        outcome.failed << ReportTextFile::writeFailed(path);
+    QString reason;
+    if (!SafeFileWriter::write(path, buffer.data(), &reason)) {
+        outcome.failed << ReportTextFile::writeFailed(path, reason);
         return outcome;
     }
     outcome.written << path;

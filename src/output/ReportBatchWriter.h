@@ -31,8 +31,8 @@ public:
     static Outcome writeEach(ReportBatch& batch, const QList<ReportBatch::Target>& targets,
                              ReportExport::Format format, const Progress& progress = {},
                              const std::atomic<bool>* cancel = nullptr);
-    // Every registration's report in one PDF. Replaces the file whole; nothing is written
-    // when cancelled or when no registration could be read.
+    // Every registration's report in one PDF, made in memory and written whole; nothing is
+    // written when cancelled or when no registration could be read.
     static Outcome writeCombined(ReportBatch& batch, const QStringList& files, const QString& path,
                                  const Progress& progress = {},
                                  const std::atomic<bool>* cancel = nullptr);

@@ -5,10 +5,10 @@
 #include "core/overview/OverviewTable.h"
 #include "core/text/TextCodec.h"
 #include "output/OverviewExport.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -234,28 +234,19 @@ private Q_SLOTS:
     }
     void fullDiskKeepsTheOldFile() {
         QFETCH(QString, name);
-        QTemporaryDir mount;
-        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mount.path()}) !=
-            0)
-            QSKIP("cannot mount a small tmpfs here (needs root)");
-        const QString path = QDir(mount.path()).filePath(name);
+        FullDisk disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString path = disk.filePath(name);
         QVERIFY(TextCodec::writeLines(path, {"gammal"}));
         const QByteArray old = bytesOf(path);
-        {
-            // Fill the disk to the last byte.
-            QFile filler(QDir(mount.path()).filePath("fyllnad"));
-            QVERIFY(filler.open(QIODevice::WriteOnly));
-            const QByteArray block(1024, 'x');
-            while (filler.write(block) == block.size() && filler.flush()) {
-            }
-        }
+        disk.fill();
         QString error;
-        const bool written = OverviewExport::write(path, table(), entries(), "", &error);
-        const QByteArray after = bytesOf(path);
-        QProcess::execute("umount", {mount.path()});
-        QVERIFY(!written);
+        QVERIFY(!OverviewExport::write(path, table(), entries(), "", &error));
         QVERIFY2(error.startsWith("Kan ej skriva filen"), qPrintable(error));
-        QCOMPARE(after, old);
+        QCOMPARE(bytesOf(path), old);
+        disk.release();
+        QVERIFY(OverviewExport::write(path, table(), entries(), "", &error));
     }
 };
 

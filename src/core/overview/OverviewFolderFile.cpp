@@ -1,9 +1,10 @@
 #include "core/overview/OverviewFolderFile.h"
 
+#include "core/files/SafeFileWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vexamat {
 
@@ -19,13 +20,11 @@ bool OverviewFolderFile::write(const QString& dataDir, const QString& folder, QS
     // UTF-8, a file of its own: a folder's name may hold any letter.
     const QString path = QDir(dataDir).filePath(kFileName);
     const QByteArray bytes = QFileInfo(folder).absoluteFilePath().toUtf8() + "\r\n";
-    QSaveFile file(path);
-    // Flushed before committing: a commit alone reports success when buffered bytes never
-    // reached a full disk.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit()) {
+    QString reason;
+    if (!SafeFileWriter::write(path, bytes, &reason)) {
         if (error)
-            *error = QStringLiteral("Kan ej spara vilken mapp översikten visar i %1").arg(path);
+            *error = QStringLiteral("Kan ej spara vilken mapp översikten visar i %1\n%2")
+                         .arg(path, reason);
         return false;
     }
     return true;
