@@ -54,9 +54,10 @@ private Q_SLOTS:
                 {"report", vexa, "--what", "all", "--title", "Vecka 2", "--info", "--out",
                  folder.filePath(name + ".report.txt"), "--data", TempDataFolder::builtData()});
             QCOMPARE(r.exitCode, 0);
-            QCOMPARE(ReportTextFile::toBytes(report.lines),
+            QCOMPARE(ReportTextFile::toBytes(report),
                      bytesOf(folder.filePath(name + ".report.txt")));
-            QCOMPARE(report.headerText.startsWith("Vecka 2 / "), true);
+            // The title first; " / " and the owner follow when the data folder names one.
+            QVERIFY2(report.headerText.startsWith("Vecka 2"), qPrintable(report.headerText));
             QCOMPARE(report.infoLines, name == QStringLiteral("anna")
                                            ? QStringList{"Anna äter bra."}
                                            : QStringList());
