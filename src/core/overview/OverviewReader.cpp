@@ -1,6 +1,7 @@
 #include "core/overview/OverviewReader.h"
 
 #include "core/AppState.h"
+#include "core/files/RegistrationDocument.h"
 #include "core/files/RegistrationReader.h"
 
 #include <QDir>
@@ -88,6 +89,9 @@ OverviewEntry OverviewReader::failed(const QString& path, const QString& problem
 
 OverviewEntry OverviewReader::readOne(const QString& path, RegistrationReader& reader,
                                       AppState& state, const NutrientSelection& selection) {
+    // As opening does: a save of this registration that was killed half way is finished
+    // (or cleared) first.
+    const QString interrupted = RegistrationDocument::finishInterruptedSave(path);
     const QFileInfo info(path);
     if (!info.exists())
         return failed(path, reason(QStringLiteral("filen finns inte")));
@@ -131,6 +135,8 @@ OverviewEntry OverviewReader::readOne(const QString& path, RegistrationReader& r
         (e.status == OverviewEntry::Status::OldLayout ? int(result.missingFoods.size()) : 0);
 
     QStringList notes;
+    if (!interrupted.isEmpty())
+        notes << interrupted;
     if (e.status == OverviewEntry::Status::OldLayout)
         notes << QStringLiteral("Äldsta filformatet");
     if (!result.missingFoods.isEmpty())
@@ -138,6 +144,11 @@ OverviewEntry OverviewReader::readOne(const QString& path, RegistrationReader& r
                      .arg(result.missingFoods.size());
     if (result.overflowed())
         notes << RegistrationFile::overflowMessage(result);
+    // One cell: how many, not each amount.
+    if (!result.boundedAmounts.isEmpty())
+        notes << QStringLiteral("Orimliga mängder ändrade (negativa, mer än 10 kg på en rad "
+                                "eller inga tal): %1")
+                     .arg(result.boundedAmounts.size());
     e.note = notes.join(QStringLiteral(". "));
     return e;
 }

@@ -1,6 +1,7 @@
 #include "core/reports/ReportBatch.h"
 
 #include "core/AppState.h"
+#include "core/files/RegistrationDocument.h"
 #include "core/reports/ReportLineBuilder.h"
 #include "core/reports/ReportOwner.h"
 #include "core/text/TextCodec.h"
@@ -17,6 +18,11 @@ ReportBatch::ReportBatch(AppState& state, const Choices& choices)
 
 bool ReportBatch::build(const QString& path, Report* report, QString* problem,
                         QStringList* warnings) {
+    // As opening does: a save of this registration that was killed half way is finished
+    // (or cleared) first.
+    const QString interrupted = RegistrationDocument::finishInterruptedSave(path);
+    if (warnings && !interrupted.isEmpty())
+        *warnings << interrupted;
     if (!QFileInfo(path).isFile()) {
         if (problem)
             *problem = RegistrationFile::kOpenFailed + QStringLiteral(": ") + path +
@@ -28,6 +34,8 @@ bool ReportBatch::build(const QString& path, Report* report, QString* problem,
         *warnings << result.missingFoods;
         if (result.overflowed())
             *warnings << RegistrationFile::overflowMessage(result);
+        if (!result.boundedAmounts.isEmpty())
+            *warnings << RegistrationFile::boundedAmountsMessage(result);
     }
     if (result.status == RegistrationFile::Status::Failed) {
         if (problem)

@@ -38,8 +38,9 @@ public:
     ReportBatch(AppState& state, const Choices& choices);
 
     // Opens the registration and builds its report. False with the reason, naming the file,
-    // when it cannot be read. warnings gets what was read with a remark (foods no table has,
-    // what did not fit).
+    // when it cannot be read. As opening does, a save of it that was killed half way is
+    // finished or cleared first. warnings gets what was found so, and what was read with a
+    // remark (foods no table has, what did not fit, amounts out of bounds).
     bool build(const QString& path, Report* report, QString* problem,
                QStringList* warnings = nullptr);
 

@@ -1,4 +1,5 @@
 #include "core/AppState.h"
+#include "core/files/FileSet.h"
 #include "core/files/RegistrationFile.h"
 #include "core/overview/OverviewJson.h"
 #include "core/overview/OverviewReader.h"
@@ -9,6 +10,7 @@
 #include "support/TempDataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -208,6 +210,72 @@ private Q_SLOTS:
             QCOMPARE(e.daysWithFood, 0);
             QVERIFY(entries->at("f-aldst").isRead());
         }
+    }
+
+    // As opening does: a save of the registration that a killed program left half done is
+    // finished (after its journal) or cleared (before it) first, and the row says so.
+    void aKilledSaveIsSettledBeforeTheRow_data() {
+        QTest::addColumn<bool>("journal");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("after the journal") << true << "ny norm"
+                                           << "Den har nu gjorts klar.";
+        QTest::newRow("before the journal") << false << "gammal norm"
+                                            << "Den tidigare sparade registreringen är oförändrad.";
+    }
+    void aKilledSaveIsSettledBeforeTheRow() {
+        QFETCH(bool, journal);
+        QFETCH(QString, label);
+        QFETCH(QString, note);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QString vexa = folder.filePath("kalle.vexa");
+        const QString norm = folder.filePath("kalle.norm");
+        QVERIFY(
+            TextCodec::writeLines(vexa, RegistrationFixture::lines({{0, 0, "0_123", 200, ""}})));
+        QVERIFY(TextCodec::writeLines(
+            norm, RegistrationFixture::normLines("egennorm", "gammal norm", 9000, 10)));
+        QVERIFY(
+            TextCodec::writeLines(FileSet::asidePath(norm),
+                                  RegistrationFixture::normLines("egennorm", "ny norm", 9000, 10)));
+        if (journal) {
+            // As a save writes it: UTF-8, one line feed after each line.
+            QFile journalFile(FileSet::journalPath(vexa));
+            QVERIFY(journalFile.open(QIODevice::WriteOnly));
+            QVERIFY(journalFile.write("Vexamat sparning 1\nflytta\tkalle.norm\nslut\n") > 0);
+        }
+
+        const OverviewReader::Result r = OverviewReader::read({vexa}, m_source);
+        QCOMPARE(r.entries.size(), std::size_t(1));
+        const OverviewEntry& e = r.entries[0];
+        QCOMPARE(e.status, OverviewEntry::Status::Ok);
+        QCOMPARE(e.normLabel, label);
+        QVERIFY2(e.note.contains(note), qPrintable(e.note));
+        QCOMPARE(folder.entryList(QDir::Files), (QStringList{"kalle.norm", "kalle.vexa"}));
+    }
+
+    // An amount the reader bounds (negative, over 10 kg) is counted as the analysis counts
+    // it, and the row says how many were changed.
+    void boundedAmountsCountAsInTheAnalysis() {
+        QTemporaryDir dir;
+        const QString vexa = QDir(dir.path()).filePath("orimlig.vexa");
+        QVERIFY(TextCodec::writeLines(
+            vexa,
+            RegistrationFixture::lines(
+                {{0, 0, "0_123", 20000, ""}, {0, 1, "1_101", -50, ""}, {1, 0, "2_104", 300, ""}})));
+        const Analysis a = analyse(vexa);
+        QCOMPARE(a.code, 0);
+        QVERIFY2(a.err.contains("orimliga"), qPrintable(a.err));
+        const OverviewReader::Result r = OverviewReader::read({vexa}, m_source);
+        QCOMPARE(r.entries.size(), std::size_t(1));
+        const OverviewEntry& e = r.entries[0];
+        QCOMPARE(e.status, OverviewEntry::Status::Ok);
+        QCOMPARE(OverviewJson::clean(e.energyKcal()),
+                 a.json["period"].toObject()["average"].toObject()["16"].toDouble());
+        QCOMPARE(e.daysWithFood, a.json["days_with_intake"].toInt());
+        QVERIFY2(e.note.contains("Orimliga mängder ändrade (negativa, mer än 10 kg på en rad "
+                                 "eller inga tal): 2"),
+                 qPrintable(e.note));
     }
 
     void missingFileAndBrokenDataFolderAreReasons() {

@@ -1,4 +1,5 @@
 #include "core/AppState.h"
+#include "core/files/FileSet.h"
 #include "core/reports/ReportBatch.h"
 #include "core/reports/ReportTextFile.h"
 #include "core/text/TextCodec.h"
@@ -77,6 +78,46 @@ private Q_SLOTS:
         QCOMPARE(problem, RegistrationFile::kOpenFailed + QStringLiteral(": ") + path);
         QVERIFY(!batch.build(QDir(dir.path()).filePath("borta.vexa"), &report, &problem));
         QVERIFY(problem.endsWith("borta.vexa finns inte"));
+    }
+
+    // As opening does: a killed save is finished first, and an amount out of bounds is
+    // changed; the warnings say both, and the report is of what was read.
+    void warningsSayWhatReadingChanged() {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QString vexa = folder.filePath("anna.vexa");
+        const QString norm = folder.filePath("anna.norm");
+        QVERIFY(TextCodec::writeLines(
+            vexa,
+            RegistrationFixture::lines({{0, 0, "0_123", -50, ""}, {1, 2, "1_101", 150, ""}})));
+        QVERIFY(TextCodec::writeLines(
+            norm, RegistrationFixture::normLines("egennorm", "gammal norm", 9000, 50)));
+        QVERIFY(
+            TextCodec::writeLines(FileSet::asidePath(norm),
+                                  RegistrationFixture::normLines("egennorm", "ny norm", 9000, 50)));
+        {
+            // As a save writes it: UTF-8, one line feed after each line.
+            QFile journalFile(FileSet::journalPath(vexa));
+            QVERIFY(journalFile.open(QIODevice::WriteOnly));
+            QVERIFY(journalFile.write("Vexamat sparning 1\nflytta\tanna.norm\nslut\n") > 0);
+        }
+        const std::unique_ptr<AppState> state = RegistrationFixture::workingState();
+        QVERIFY(state);
+        ReportBatch batch(*state, {});
+        Report report;
+        QString problem;
+        QStringList warnings;
+        QVERIFY2(batch.build(vexa, &report, &problem, &warnings), qPrintable(problem));
+        QCOMPARE(warnings.size(), 2);
+        QCOMPARE(warnings.at(0),
+                 QStringLiteral("Den senaste sparningen av %1 avbröts innan alla filer var på "
+                                "plats. Den har nu gjorts klar.")
+                     .arg(vexa));
+        QVERIFY2(
+            warnings.at(1).contains("dag=1 maltid=1 rad=1: -50.0 g är negativt och lästes som 0 g"),
+            qPrintable(warnings.at(1)));
+        QCOMPARE(state->norm.NormLabel, QStringLiteral("ny norm"));
+        QVERIFY(!QFileInfo::exists(FileSet::journalPath(vexa)));
     }
 
     void targetsNeverShareAName() {
