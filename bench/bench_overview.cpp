@@ -3,6 +3,7 @@
 // overview within 3 s wall on 2 cores, and within 1.3 times the opening alone ("ratio"); the
 // memory that stays per registration at most 5 KB ("kept_bytes_per_registration").
 #include "core/AppState.h"
+#include "core/files/RegistrationDocument.h"
 #include "core/files/RegistrationReader.h"
 #include "core/overview/OverviewReader.h"
 #include "core/text/TextCodec.h"
@@ -91,15 +92,18 @@ Folder& folder() {
     return f;
 }
 
-// Every file opened with its norm, one after the other, in one working state.
+// Every file opened with its norm, one after the other, in one working state, each after
+// the look for a killed save that every opening makes first.
 void openAlone(const QStringList& files, const QString& dataDir) {
     AppState state;
     state.DataDir = dataDir;
     QString error;
     state.openTables(&error);
     RegistrationReader reader(state);
-    for (const QString& file : files)
+    for (const QString& file : files) {
+        benchmark::DoNotOptimize(RegistrationDocument::finishInterruptedSave(file));
         benchmark::DoNotOptimize(reader.read(file).status);
+    }
 }
 
 long residentBytes() {
