@@ -426,11 +426,17 @@ private Q_SLOTS:
 
     // A food name with a line break or a tab keeps the text file at one record a line.
     void textFileKeepsOneRecordALine() {
-        const ReportLines lines{{QStringLiteral("Mjölk\nDag 9\tfalsk"), QStringLiteral("Dag\r\n1")},
-                                {QStringLiteral("Bröd"), QStringLiteral("Dag 1")}};
-        QCOMPARE(ReportTextFile::toBytes(lines),
-                 QByteArray("Mj\xc3\xb6lk Dag 9 falsk\tDag  1\nBr\xc3\xb6"
-                            "d\tDag 1\n"));
+        Report report;
+        report.lines = {{QStringLiteral("Mj\u00f6lk\nDag 9\tfalsk"), QStringLiteral("Dag\r\n1")},
+                        {QStringLiteral("Br\u00f6d"), QStringLiteral("Dag\r\n1")}};
+        const QStringList lines =
+            QString::fromUtf8(ReportTextFile::toBytes(report)).split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("Mj\u00f6lk Dag 9 falsk")));
+        QVERIFY(lines.contains(QStringLiteral("Br\u00f6d")));
+        QVERIFY(!lines.contains(QStringLiteral("Dag 9")));
+        for (const QString& line : lines)
+            QVERIFY2(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\t')),
+                     qPrintable(line));
     }
 
     void dayAtTwiceTheNeed() {

@@ -109,7 +109,8 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!ReportTextFile::write(QStringLiteral("/finns/inte/utskrift.txt"), smallReport(),
                                        &error));
-        QCOMPARE(error, QStringLiteral("Kan ej skriva filen /finns/inte/utskrift.txt"));
+        QCOMPARE(error, QStringLiteral(
+                            "Kan ej skriva filen /finns/inte/utskrift.txt\nMappen finns inte."));
     }
 
     // The header of each page: no stray "/" when the title or the owner is missing.

@@ -276,15 +276,15 @@ private Q_SLOTS:
         QElapsedTimer closing;
         {
             MainWindowFixture f;
-            useLocalServer(f.windows().FormMailAvancerat, server.port());
+            useLocalServer(f.windows().window<MailServerWindow>(), server.port());
             f.data.write("kalle.vexa", "100\r\n");
-            TFormMailIndy* w = f.windows().FormMailIndy;
+            MailWindow* w = f.windows().window<MailWindow>();
             w->show();
             f.dialogs.queueFileName(f.data.filePath("kalle.vexa"));
             clickButton(w, QStringLiteral("Button1"));
             fill(w, QStringLiteral("EditMailAdress"), QStringLiteral("dietist@example.se"));
             fill(w, QStringLiteral("Editavsandaremailadress"), QStringLiteral("kalle@example.se"));
-            QSignalSpy finished(w, &TFormMailIndy::sendFinished);
+            QSignalSpy finished(w, &MailWindow::sendFinished);
             clickButton(w, QStringLiteral("ButtonMail"));
             QTRY_VERIFY_WITH_TIMEOUT(server.mailsIn() == 1, 15000);
             clickButton(w, QStringLiteral("ButtonAvbryt"));
