@@ -6,11 +6,9 @@
 #include "core/DataFolder.h"
 #include "core/analysis/RegistrationAnalysis.h"
 #include "core/catalogue/TableSchema.h"
-#include "core/files/FoodLookup.h"
-#include "core/files/NormFile.h"
 #include "core/files/RegistrationDocument.h"
 #include "core/files/RegistrationFile.h"
-#include "core/norms/NormActivation.h"
+#include "core/files/RegistrationReader.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -73,12 +71,7 @@ int runAnalyse(const QStringList& arguments) {
     state->NewRegistration();
 
     // As the program opens it: the norm beside the file first, then the file.
-    const QString normPath = RegistrationFile::withExtension(path, QStringLiteral(".norm"));
-    if (QFileInfo::exists(normPath))
-        NormFile::read(normPath, state->norm);
-    NormActivation::ComputeNormEnergyShares(state->norm);
-    FoodLookup lookup(*state);
-    const RegistrationFile::ReadResult result = RegistrationFile::read(path, *state, lookup);
+    const RegistrationFile::ReadResult result = RegistrationReader(*state).read(path);
     for (const QString& missing : result.missingFoods)
         err << missing << "\n";
     if (result.overflowed())

@@ -14,3 +14,9 @@ int runStats(const QStringList& arguments);
 int runFoodNeeds(const QStringList& arguments);
 int runSurveySummary(const QStringList& arguments);
 int runReport(const QStringList& arguments);
+int runOverview(const QStringList& arguments);
+int runCompare(const QStringList& arguments);
+// The report of several registrations (or of one into a folder), and whether the report
+// command's arguments ask for that.
+int runReportFiles(const QStringList& arguments);
+bool reportsSeveral(const QStringList& arguments);

@@ -5,11 +5,9 @@
 
 #include "core/AppState.h"
 #include "core/DataFolder.h"
-#include "core/files/FoodLookup.h"
-#include "core/files/NormFile.h"
 #include "core/files/RegistrationDocument.h"
 #include "core/files/RegistrationFile.h"
-#include "core/norms/NormActivation.h"
+#include "core/files/RegistrationReader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -47,12 +45,7 @@ std::unique_ptr<vexamat::AppState> openExportRegistration(const QString& path,
     state->selection.load(state->dataPath(QStringLiteral("nvval.txt")));
     state->NewRegistration();
 
-    const QString normPath = RegistrationFile::withExtension(path, QStringLiteral(".norm"));
-    if (QFileInfo::exists(normPath))
-        NormFile::read(normPath, state->norm);
-    NormActivation::ComputeNormEnergyShares(state->norm);
-    FoodLookup lookup(*state);
-    const RegistrationFile::ReadResult result = RegistrationFile::read(path, *state, lookup);
+    const RegistrationFile::ReadResult result = RegistrationReader(*state).read(path);
     for (const QString& missing : result.missingFoods)
         err << missing << "\n";
     if (result.overflowed())

@@ -4,11 +4,9 @@
 
 #include "core/AppState.h"
 #include "core/DataFolder.h"
-#include "core/files/FoodLookup.h"
-#include "core/files/NormFile.h"
 #include "core/files/RegistrationDocument.h"
 #include "core/files/RegistrationFile.h"
-#include "core/norms/NormActivation.h"
+#include "core/files/RegistrationReader.h"
 #include "core/norms/SettingsFile.h"
 #include "core/reports/ReportLineBuilder.h"
 #include "core/reports/ReportOwner.h"
@@ -45,6 +43,8 @@ std::optional<int> numberIn(const QString& text, int low, int high) {
 } // namespace
 
 int runReport(const QStringList& arguments) {
+    if (reportsSeveral(arguments))
+        return runReportFiles(arguments);
     QTextStream err(stderr);
     QCommandLineParser parser;
     const auto valueOption = [](const char* name, const char* text, const char* value) {
@@ -153,12 +153,7 @@ int runReport(const QStringList& arguments) {
     state->NewRegistration();
 
     // As the program opens it: the norm beside the file first, then the file.
-    const QString normPath = RegistrationFile::withExtension(path, QStringLiteral(".norm"));
-    if (QFileInfo::exists(normPath))
-        NormFile::read(normPath, state->norm);
-    NormActivation::ComputeNormEnergyShares(state->norm);
-    FoodLookup lookup(*state);
-    const RegistrationFile::ReadResult result = RegistrationFile::read(path, *state, lookup);
+    const RegistrationFile::ReadResult result = RegistrationReader(*state).read(path);
     for (const QString& missing : result.missingFoods)
         err << missing << "\n";
     if (result.overflowed())

@@ -40,7 +40,14 @@ void printUsage() {
            "         [--detail all|meals|days|period] [--compressed] [--no-bars] [--no-fat]\n"
            "         [--pies] [--info] [--title TEXT] [--data DIR]\n"
            "                                   utskriften som .pdf, .rtf, .xlsx, .html eller "
-           ".txt\n";
+           ".txt\n"
+           "  report FIL.vexa... --out-dir MAPP [--overwrite] [utskriftsval som ovan]\n"
+           "                                   en PDF per registrering (med --out UTFIL.pdf\n"
+           "                                   alla i en PDF)\n"
+           "  overview MAPP [--out FIL.xlsx|FIL.skv|FIL.html] [--json] [--data DIR]\n"
+           "                                   klientöversikt över mappens registreringar\n"
+           "  compare A.vexa B.vexa [--json] [--data DIR]\n"
+           "                                   jämför två registreringar per näringsämne\n";
 }
 
 } // namespace
@@ -71,6 +78,8 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("food-needs"), runFoodNeeds},
         {QStringLiteral("survey-summary"), runSurveySummary},
         {QStringLiteral("report"), runReport},
+        {QStringLiteral("overview"), runOverview},
+        {QStringLiteral("compare"), runCompare},
     };
     const QString command = args.takeFirst();
     const auto it = commands.find(command);

@@ -112,6 +112,8 @@ bool VexamatDatabase::open(const QString& path, QString* error, Check check) {
         close();
         return false;
     }
+    if (check == Check::AlreadyChecked)
+        return true;
     // A damaged page would otherwise be read as fewer foods or other values, without a word.
     m_checkRun = std::make_shared<CheckRun>();
     m_check = std::async(std::launch::async, quickCheck<CheckRun>, path, m_checkRun);

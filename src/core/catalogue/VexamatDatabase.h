@@ -24,8 +24,9 @@ public:
     VexamatDatabase& operator=(const VexamatDatabase&) = delete;
 
     // When a damaged file is found: before open returns, or, for a start-up that reads its
-    // tables meanwhile, on a second connection in the background until finishCheck.
-    enum class Check { BeforeOpening, InBackground };
+    // tables meanwhile, on a second connection in the background until finishCheck; or not
+    // at all, for another connection to a file the program has opened and checked already.
+    enum class Check { BeforeOpening, InBackground, AlreadyChecked };
 
     // Opens an existing database; false with a Swedish message when the file is missing, is
     // no database, or is damaged.
