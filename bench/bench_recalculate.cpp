@@ -74,7 +74,7 @@ struct Program {
         MainWindow* form = windows->mainWindow();
         form->show();
         if (!form->isExtendedLayout())
-            form->findChild<QPushButton*>(QStringLiteral("ButtonEnklare"))->click();
+            form->findChild<QPushButton*>(QStringLiteral("layoutButton"))->click();
         fill(state->registration);
     }
 };
@@ -94,24 +94,24 @@ void runView(benchmark::State& st, const char* viewButton) {
 }
 
 void BM_RecalculateMealView(benchmark::State& st) {
-    runView(st, "SpeedButton9");
+    runView(st, "mealViewButton");
 }
 void BM_RecalculateDayView(benchmark::State& st) {
-    runView(st, "SpeedButton10");
+    runView(st, "dayViewButton");
 }
 void BM_RecalculateDaysView(benchmark::State& st) {
-    runView(st, "SpeedButton11");
+    runView(st, "daysViewButton");
 }
 // The day view with every detail window of the extended layout open: each refreshes on every
 // recalculation.
 void BM_RecalculateEveryViewOpen(benchmark::State& st) {
     Program program;
     MainWindow* form = program.windows->mainWindow();
-    form->findChild<QToolButton*>(QStringLiteral("SpeedButton10"))->click();
+    form->findChild<QToolButton*>(QStringLiteral("dayViewButton"))->click();
     int open = 0;
     for (const char* name :
-         {"ButtonVisaSiffror", "ButtonNvPerKg", "ButtonNv100g", "ButtonGram", "ButtonFett",
-          "ButtonEnergiCirkel", "ButtonLivsGrupper", "ButtonSalt"}) {
+         {"nutrientFiguresButton", "perKgButton", "mealPer100gButton", "nutrientSourcesButton",
+          "fatCompositionButton", "foodEnergyPieButton", "foodGroupsButton", "saltButton"}) {
         auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name));
         if (button && button->isVisible()) {
             button->click();

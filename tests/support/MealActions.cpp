@@ -29,7 +29,7 @@ void addFoodFromList(QWidget* mainWindow, const QString& text, const QString& na
 }
 
 void typeIntoGridCell(QWidget* mainWindow, int tableRow, int column, const QString& text) {
-    auto* grid = child<QTableWidget>(mainWindow, QStringLiteral("StringGridMaltid"));
+    auto* grid = child<QTableWidget>(mainWindow, QStringLiteral("mealGrid"));
     QVERIFY(grid);
     clickCell(grid, tableRow, column);
     typeText(grid, text.left(1));

@@ -52,13 +52,13 @@ InstructionsWindow::InstructionsWindow(AppState& state, MainWindowUpdates& mainW
     setObjectName(QStringLiteral("InstructionsWindow"));
     setWindowTitle(QStringLiteral("Så här gör man"));
     resize(477, 423);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(instructionLines().join(QLatin1Char('\n')));
+    m_instructions = new QPlainTextEdit(this);
+    m_instructions->setObjectName(QStringLiteral("instructions"));
+    m_instructions->setReadOnly(true);
+    m_instructions->setPlainText(instructionLines().join(QLatin1Char('\n')));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Memo1);
+    layout->addWidget(m_instructions);
 }
 
 } // namespace vexamat

@@ -18,7 +18,7 @@ public:
 
     static QStringList instructionLines();
 
-    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* m_instructions = nullptr;
 };
 
 } // namespace vexamat

@@ -15,10 +15,10 @@ struct Entry {
 // Buttons whose windows are not built yet are listed as shown in neither layout.
 const Entry kEntries[] = {
     // The meal's chart choices and the charts.
-    {"Label2", false, true},
-    {"SpeedButton9", false, true},
-    {"SpeedButton10", false, true},
-    {"SpeedButton11", false, true},
+    {"chartForLabel", false, true},
+    {"mealViewButton", false, true},
+    {"dayViewButton", false, true},
+    {"daysViewButton", false, true},
     {"ResultChartPanel", false, true},
     // The food list.
     {"groupFilter", true, true},
@@ -28,22 +28,21 @@ const Entry kEntries[] = {
     {"quickSearchBox", false, false},
     {"manufacturerFilter", false, false},
     // Help.
-    {"ButtonEnklare", true, true},
-    {"MemoHelp", true, false},
-    {"CheckBoxHelp", false, false},
+    {"layoutButton", true, true},
+    {"instructionsText", true, false},
+    {"hintsBox", false, false},
     // The detail windows.
-    {"ButtonVisaSiffror", false, true},
-    {"Button8", false, true},
-    {"ButtonNvPerKg", false, true},
-    {"ButtonNv100g", false, true},
-    {"ButtonGram", false, true},
-    {"ButtonFett", false, true},
-    {"ButtonEnergiCirkel", false, true},
-    {"ButtonLivsGrupper", false, true},
-    {"ButtonSalt", false, true},
-    {"ButtonInsulin", false, true},
-    {"ButtonSkrivLivtab", false, false},
-    {"ComboBoxExtra", false, false},
+    {"nutrientFiguresButton", false, true},
+    {"timelineButton", false, true},
+    {"perKgButton", false, true},
+    {"mealPer100gButton", false, true},
+    {"nutrientSourcesButton", false, true},
+    {"fatCompositionButton", false, true},
+    {"foodEnergyPieButton", false, true},
+    {"foodGroupsButton", false, true},
+    {"saltButton", false, true},
+    {"insulinButton", false, true},
+    {"writeGramFileButton", false, false},
 };
 
 struct Hint {
@@ -52,18 +51,18 @@ struct Hint {
 };
 
 const Hint kHints[] = {
-    {"StringGridMaltid", "Högerklick visar enhetsvikter. Skriv gram, antal eller klockslag+ Enter"},
+    {"mealGrid", "Högerklick visar enhetsvikter. Skriv gram, antal eller klockslag+ Enter"},
     {"foodListView", "Dubbelklicka för att välja livsmedel, höger klick visar näring per 100g"},
     {"searchEdit", "Skriv gärna ett kort sökord"},
     {"groupFilter", "Söker på grupp i Livsmedelsverkets tabell"},
     {"manufacturerFilter", "Artiklar från fabrikanter"},
     {"dabasBox", "Sök även i Dabas, Dabas innehåller ofta endast kcal, kJ, prot, fett och "
                  "kolhydrater. "},
-    {"ListBoxVikter", "Klicka på önskad enhet"},
-    {"SpeedButton8", "Klicka här för att se vilka näringsämnen som saknas"},
+    {"unitList", "Klicka på önskad enhet"},
+    {"missingValuesButton", "Klicka här för att se vilka näringsämnen som saknas"},
     {"recentButton", "Visa senast använda livsmedel"},
-    {"ButtonEnergiCirkel", "Visar energifördelningen för valt livsmedel"},
-    {"CheckBoxHelp", "Visar en hjälptext när du för musen över skärmens olika delar."},
+    {"foodEnergyPieButton", "Visar energifördelningen för valt livsmedel"},
+    {"hintsBox", "Visar en hjälptext när du för musen över skärmens olika delar."},
 };
 
 } // namespace

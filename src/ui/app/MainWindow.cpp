@@ -53,9 +53,9 @@ namespace vexamat {
 
 namespace {
 
-const char* const kMealButtonNames[9] = {"SpeedButton1",  "SpeedButton2",  "SpeedButton3",
-                                         "SpeedButton4",  "SpeedButton12", "SpeedButton13",
-                                         "SpeedButton14", "SpeedButton15", "SpeedButton16"};
+const char* const kMealButtonNames[9] = {"breakfastButton", "lunchButton",  "dinnerButton",
+                                         "snack1Button",    "snack2Button", "snack3Button",
+                                         "snack4Button",    "snack5Button", "snack6Button"};
 
 const QStringList kHelpMemoLines{
     QStringLiteral("Instruktioner:"),
@@ -82,17 +82,17 @@ struct WindowButton {
     const char* hint = nullptr;
 };
 const WindowButton kWindowButtons[] = {
-    {"ButtonVisaSiffror", "Näringen i siffror", WindowId::NutrientFigures},
-    {"Button8", "Tidsdiagram", WindowId::DayTimeline},
-    {"ButtonNvPerKg", "Per kg kroppsvikt", WindowId::NutrientsPerKg},
-    {"ButtonNv100g", "Näring per 100g", WindowId::MealPer100g},
-    {"ButtonGram", "Näring per livsmedel", WindowId::NutrientSources},
-    {"ButtonFett", "Fettsammansättning", WindowId::FatComposition},
-    {"ButtonEnergiCirkel", "Livsmedelscirkel", WindowId::FoodEnergyPie,
+    {"nutrientFiguresButton", "Näringen i siffror", WindowId::NutrientFigures},
+    {"timelineButton", "Tidsdiagram", WindowId::DayTimeline},
+    {"perKgButton", "Per kg kroppsvikt", WindowId::NutrientsPerKg},
+    {"mealPer100gButton", "Näring per 100g", WindowId::MealPer100g},
+    {"nutrientSourcesButton", "Näring per livsmedel", WindowId::NutrientSources},
+    {"fatCompositionButton", "Fettsammansättning", WindowId::FatComposition},
+    {"foodEnergyPieButton", "Livsmedelscirkel", WindowId::FoodEnergyPie,
      "Visar energifördelningen för valt livsmedel"},
-    {"ButtonLivsGrupper", "Livsmedelsgrupper", WindowId::FoodGroups},
-    {"ButtonSalt", "Salt", WindowId::Salt},
-    {"ButtonInsulin", "Insulin", WindowId::CarbCounting},
+    {"foodGroupsButton", "Livsmedelsgrupper", WindowId::FoodGroups},
+    {"saltButton", "Salt", WindowId::Salt},
+    {"insulinButton", "Insulin", WindowId::CarbCounting},
 };
 
 template <typename T> T* named(T* widget, const char* name) {
@@ -137,50 +137,51 @@ void MainWindow::createControls() {
     // Meal buttons, the day box and the view buttons, top left.
     auto* mealRow = new QHBoxLayout;
     mealRow->setSpacing(2);
-    mealButtonGroup = new QButtonGroup(this);
-    mealButtonGroup->setExclusive(true);
+    m_mealButtonGroup = new QButtonGroup(this);
+    m_mealButtonGroup->setExclusive(true);
     for (int m = 0; m < Registration::kMeals; ++m) {
         auto* b = named(new QToolButton(m_central), kMealButtonNames[m]);
         b->setText(MealButtonCaption(m));
         b->setCheckable(true);
-        mealButtonGroup->addButton(b, m);
-        mealButtons[std::size_t(m)] = b;
+        m_mealButtonGroup->addButton(b, m);
+        m_mealButtons[std::size_t(m)] = b;
         mealRow->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, m] { selectMeal(m); });
     }
     mealRow->addStretch();
-    mealButtons[0]->setChecked(true);
+    m_mealButtons[0]->setChecked(true);
 
     auto* dayRow = new QHBoxLayout;
-    ComboBox1 = named(new QComboBox(m_central), "ComboBox1");
+    m_dayBox = named(new QComboBox(m_central), "dayBox");
     for (int d = 1; d <= Registration::kDays; ++d)
-        ComboBox1->addItem(QStringLiteral("DAG%1").arg(d)); // sized for the widest text
-    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ComboBox1->setMaxVisibleItems(14);
-    connect(ComboBox1, &QComboBox::activated, this, &MainWindow::ComboBox1Change);
-    Label2 = named(new QLabel(QStringLiteral("Visa diagram för"), m_central), "Label2");
+        m_dayBox->addItem(QStringLiteral("DAG%1").arg(d)); // sized for the widest text
+    m_dayBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_dayBox->setMaxVisibleItems(14);
+    connect(m_dayBox, &QComboBox::activated, this, &MainWindow::chooseDay);
+    m_chartForLabel =
+        named(new QLabel(QStringLiteral("Visa diagram för"), m_central), "chartForLabel");
     const auto viewButton = [this](const char* name, const QString& caption) {
         auto* b = named(new QToolButton(m_central), name);
         b->setText(caption);
         b->setCheckable(true);
         return b;
     };
-    SpeedButton9 = viewButton("SpeedButton9", QStringLiteral("Måltid"));
-    SpeedButton10 = viewButton("SpeedButton10", QStringLiteral("Dag"));
-    SpeedButton11 = viewButton("SpeedButton11", QStringLiteral("Dagar"));
+    m_mealViewButton = viewButton("mealViewButton", QStringLiteral("Måltid"));
+    m_dayViewButton = viewButton("dayViewButton", QStringLiteral("Dag"));
+    m_daysViewButton = viewButton("daysViewButton", QStringLiteral("Dagar"));
     auto* views = new QButtonGroup(this);
-    for (QToolButton* b : {SpeedButton9, SpeedButton10, SpeedButton11})
+    for (QToolButton* b : {m_mealViewButton, m_dayViewButton, m_daysViewButton})
         views->addButton(b);
-    SpeedButton9->setChecked(true);
-    connect(SpeedButton9, &QToolButton::clicked, this, [this] { setViewMode(0); });
-    connect(SpeedButton10, &QToolButton::clicked, this, [this] { setViewMode(1); });
-    connect(SpeedButton11, &QToolButton::clicked, this, [this] { setViewMode(2); });
-    dayRow->addWidget(ComboBox1);
+    m_mealViewButton->setChecked(true);
+    connect(m_mealViewButton, &QToolButton::clicked, this, [this] { setViewMode(0); });
+    connect(m_dayViewButton, &QToolButton::clicked, this, [this] { setViewMode(1); });
+    connect(m_daysViewButton, &QToolButton::clicked, this, [this] { setViewMode(2); });
+    dayRow->addWidget(m_dayBox);
     dayRow->addSpacing(8);
-    dayRow->addWidget(Label2);
-    dayRow->addWidget(SpeedButton9);
-    dayRow->addWidget(SpeedButton10);
-    dayRow->addWidget(SpeedButton11);
+    dayRow->addWidget(m_chartForLabel);
+    dayRow->addWidget(m_mealViewButton);
+    dayRow->addWidget(m_dayViewButton);
+    dayRow->addWidget(m_daysViewButton);
     dayRow->addStretch();
 
     m_grid = new MealGridPanel(m_state, m_dialogs, *this, m_central);
@@ -195,35 +196,34 @@ void MainWindow::createControls() {
     left->addWidget(m_grid, 1);
     left->addWidget(m_charts, 1);
 
-    ButtonEnklare = named(new QPushButton(kSimpleCaption, m_central), "ButtonEnklare");
-    connect(ButtonEnklare, &QPushButton::clicked, this, [this] { setExtendedLayout(!m_extended); });
-    CheckBoxHelp =
-        named(new QCheckBox(QStringLiteral("Visa hjälptexter"), m_central), "CheckBoxHelp");
-    connect(CheckBoxHelp, &QCheckBox::clicked, this,
+    m_layoutButton = named(new QPushButton(kSimpleCaption, m_central), "layoutButton");
+    connect(m_layoutButton, &QPushButton::clicked, this,
+            [this] { setExtendedLayout(!m_extended); });
+    m_hintsBox = named(new QCheckBox(QStringLiteral("Visa hjälptexter"), m_central), "hintsBox");
+    connect(m_hintsBox, &QCheckBox::clicked, this,
             [this](bool on) { MainLayout::setHints(*this, on); });
-    MemoHelp = named(new QPlainTextEdit(m_central), "MemoHelp");
-    MemoHelp->setPlainText(kHelpMemoLines.join(QLatin1Char('\n')));
-    MemoHelp->setReadOnly(true);
+    m_instructionsText = named(new QPlainTextEdit(m_central), "instructionsText");
+    m_instructionsText->setPlainText(kHelpMemoLines.join(QLatin1Char('\n')));
+    m_instructionsText->setReadOnly(true);
     // Tall enough for its ten lines, so that the instructions read without scrolling.
-    MemoHelp->setMinimumHeight(MemoHelp->fontMetrics().lineSpacing() * (kHelpMemoLines.size() + 1) +
-                               2 * MemoHelp->frameWidth() + 8);
-    ComboBoxExtra = named(new QComboBox(m_central), "ComboBoxExtra");
-    ButtonSkrivLivtab =
-        named(new QPushButton(QStringLiteral("SkrivLivtab"), m_central), "ButtonSkrivLivtab");
-    connect(ButtonSkrivLivtab, &QPushButton::clicked, this, &MainWindow::ButtonSkrivLivtabClick);
+    m_instructionsText->setMinimumHeight(m_instructionsText->fontMetrics().lineSpacing() *
+                                             (kHelpMemoLines.size() + 1) +
+                                         2 * m_instructionsText->frameWidth() + 8);
+    m_writeGramFileButton =
+        named(new QPushButton(QStringLiteral("SkrivLivtab"), m_central), "writeGramFileButton");
+    connect(m_writeGramFileButton, &QPushButton::clicked, this, &MainWindow::writeGramFile);
 
     auto* right = new QVBoxLayout;
     right->addWidget(m_picker, 1);
     auto* helpRow = new QHBoxLayout;
-    helpRow->addWidget(ButtonEnklare);
-    helpRow->addWidget(CheckBoxHelp);
+    helpRow->addWidget(m_layoutButton);
+    helpRow->addWidget(m_hintsBox);
     helpRow->addStretch();
     right->addLayout(helpRow);
-    right->addWidget(MemoHelp);
+    right->addWidget(m_instructionsText);
     createWindowButtons(right);
     auto* extraRow = new QHBoxLayout;
-    extraRow->addWidget(ButtonSkrivLivtab);
-    extraRow->addWidget(ComboBoxExtra);
+    extraRow->addWidget(m_writeGramFileButton);
     extraRow->addStretch();
     right->addLayout(extraRow);
 
@@ -231,19 +231,19 @@ void MainWindow::createControls() {
     layout->addLayout(left, 1);
     layout->addLayout(right, 1);
 
-    StatusBar1 = named(new QStatusBar(this), "StatusBar1");
-    StatusBar1->showMessage(QStringLiteral("Vänta, läser in DABAS"));
-    setStatusBar(StatusBar1);
-    StatusBar1->hide();
+    m_statusBar = named(new QStatusBar(this), "statusBar");
+    m_statusBar->showMessage(QStringLiteral("Vänta, läser in DABAS"));
+    setStatusBar(m_statusBar);
+    m_statusBar->hide();
 
     connect(m_picker, &FoodPickerPanel::foodChosen, this, &MainWindow::foodChosen);
     connect(m_picker, &FoodPickerPanel::clockRowTyped, m_grid, &MealGridPanel::addClockRow);
-    connect(m_picker, &FoodPickerPanel::dabasLoading, StatusBar1, &QWidget::setVisible);
+    connect(m_picker, &FoodPickerPanel::dabasLoading, m_statusBar, &QWidget::setVisible);
     connect(m_picker, &FoodPickerPanel::foodPer100gWanted, this, &MainWindow::compareFood);
     connect(m_picker, &FoodPickerPanel::foodListClicked, this, &MainWindow::hideFoodLookup);
     // The marker tells that the food search is limited to the raw-material groups.
     connect(&m_state.events, &StateEvents::searchLimitChanged, this, [this](bool only) {
-        if (auto* button = findChild<QPushButton*>(QStringLiteral("ButtonLivsGrupper")))
+        if (auto* button = findChild<QPushButton*>(QStringLiteral("foodGroupsButton")))
             button->setText(only ? QStringLiteral("Livsmedelsgrupper *")
                                  : QStringLiteral("Livsmedelsgrupper"));
     });
@@ -277,24 +277,24 @@ void MainWindow::connectMenu() {
         Q_ASSERT(action);
         connect(action, &QAction::triggered, this, handler);
     };
-    on("Nyberkning1", [this] { Nyberkning1Click(); });
-    on("Hmtaberkning1", [this] { m_registrationFiles->open(); });
-    on("SparaBerkning1", [this] { m_registrationFiles->save(); });
-    on("Radera", [this] { m_registrationFiles->remove(); });
-    on("ngra1", [this] { m_grid->undo(); });
-    on("Grom1", [this] { m_grid->redo(); });
-    on("Kopieradennamltid2", [this] { m_grid->copyMeal(); });
-    on("Klistraindennamltid1", [this] { m_grid->pasteMeal(); });
-    on("namnsoek", [this] { m_picker->searchForAskedWord(); });
-    on("Copyright1", [this] { Copyright1Click(); });
-    on("Hmtaettrecepttilldennamltid1", [this] { m_mealTools->readRecipeFileIntoMeal(); });
-    on("Utskriftrecept1", [this] { m_mealTools->printRecipe(); });
-    on("Divideranerettrecept1", [this] { m_mealTools->divideIntoPortions(); });
-    on("Lgguppettreceptiartikelregistret1", [this] { m_mealTools->storeAsOwnFood(); });
+    on("newRegistrationAction", [this] { startNewRegistration(); });
+    on("openRegistrationAction", [this] { m_registrationFiles->open(); });
+    on("saveRegistrationAction", [this] { m_registrationFiles->save(); });
+    on("deleteRegistrationAction", [this] { m_registrationFiles->remove(); });
+    on("undoAction", [this] { m_grid->undo(); });
+    on("redoAction", [this] { m_grid->redo(); });
+    on("copyMealAction", [this] { m_grid->copyMeal(); });
+    on("pasteMealAction", [this] { m_grid->pasteMeal(); });
+    on("searchByNameAction", [this] { m_picker->searchForAskedWord(); });
+    on("aboutAction", [this] { showAbout(); });
+    on("readRecipeFileAction", [this] { m_mealTools->readRecipeFileIntoMeal(); });
+    on("printRecipeAction", [this] { m_mealTools->printRecipe(); });
+    on("divideRecipeAction", [this] { m_mealTools->divideIntoPortions(); });
+    on("storeAsOwnFoodAction", [this] { m_mealTools->storeAsOwnFood(); });
     // A hidden menu item's shortcut does not fire: Ctrl+S works through this one meanwhile.
-    QAction* search = m_menu->action(QStringLiteral("namnsoek"));
+    QAction* search = m_menu->action(QStringLiteral("searchByNameAction"));
     auto* searchShortcut = new QShortcut(search->shortcut(), this);
-    searchShortcut->setObjectName(QStringLiteral("namnsoekShortcut"));
+    searchShortcut->setObjectName(QStringLiteral("searchByNameShortcut"));
     searchShortcut->setEnabled(!search->isVisible());
     connect(searchShortcut, &QShortcut::activated, m_picker, &FoodPickerPanel::searchForAskedWord);
     connect(search, &QAction::visibleChanged, searchShortcut,
@@ -358,15 +358,15 @@ MainWindow::StartupResult MainWindow::start(StartMode mode) {
         // The window is shown while the foods are read; it takes input once they are in.
         m_central->setEnabled(false);
         menuBar()->setEnabled(false);
-        StatusBar1->showMessage(QStringLiteral("Läser livsmedelstabellerna …"));
-        StatusBar1->show();
+        m_statusBar->showMessage(QStringLiteral("Läser livsmedelstabellerna …"));
+        m_statusBar->show();
         connect(m_catalogueLoader.get(), &CatalogueLoader::finished, this, [this] {
-            StatusBar1->hide();
+            m_statusBar->hide();
             const bool read = putCatalogueInPlace();
             if (read)
                 putDabasInPlace();
             else
-                StatusBar1->clearMessage();
+                m_statusBar->clearMessage();
             m_central->setEnabled(true);
             menuBar()->setEnabled(true);
             finishStart(read);
@@ -411,7 +411,7 @@ void MainWindow::putDabasInPlace() {
         m_dialogs.message(this, error, Dialogs::Icon::Error);
     m_read.reset();
     m_picker->fillBrands();
-    StatusBar1->showMessage(QStringLiteral("%1 artiklar").arg(m_state.catalogue.DabasCount));
+    m_statusBar->showMessage(QStringLiteral("%1 artiklar").arg(m_state.catalogue.DabasCount));
 }
 
 MainWindow::StartupResult MainWindow::stopStart() {
@@ -489,8 +489,8 @@ void MainWindow::Recalculate() {
     setWindowTitle(m_state.RegistrationTitle);
     refreshMealButtons();
     const RegistrationSession session(m_state);
-    m_menu->action(QStringLiteral("ngra1"))->setEnabled(session.canUndo());
-    m_menu->action(QStringLiteral("Grom1"))->setEnabled(session.canRedo());
+    m_menu->action(QStringLiteral("undoAction"))->setEnabled(session.canUndo());
+    m_menu->action(QStringLiteral("redoAction"))->setEnabled(session.canRedo());
     m_recalculating = false;
 }
 
@@ -538,15 +538,15 @@ void MainWindow::fetchRecipe(const QString& code) {
 void MainWindow::refreshDayBox() {
     for (int d = 0; d < Registration::kDays; ++d) {
         const QString text = ResultChartBuilder::daySelectorText(m_state, d);
-        if (ComboBox1->itemText(d) != text)
-            ComboBox1->setItemText(d, text);
+        if (m_dayBox->itemText(d) != text)
+            m_dayBox->setItemText(d, text);
     }
-    ComboBox1->setCurrentIndex(m_state.CurrentDay);
+    m_dayBox->setCurrentIndex(m_state.CurrentDay);
 }
 
 void MainWindow::refreshMealButtons() {
     for (int m = 0; m < Registration::kMeals; ++m) {
-        QToolButton* button = mealButtons[std::size_t(m)];
+        QToolButton* button = m_mealButtons[std::size_t(m)];
         QFont font = button->font();
         const bool bold =
             !std::as_const(m_state.registration).row(m_state.CurrentDay, m, 1).isEmpty();
@@ -564,11 +564,11 @@ void MainWindow::selectMeal(int meal) {
         m_picker->showPickList(m_state.MealTypeFoods[std::size_t(meal)]);
     m_state.CurrentMeal = meal;
     m_state.CurrentMealName = MealName(meal);
-    mealButtons[std::size_t(meal)]->setChecked(true);
+    m_mealButtons[std::size_t(meal)]->setChecked(true);
     Recalculate();
 }
 
-void MainWindow::ComboBox1Change(int index) {
+void MainWindow::chooseDay(int index) {
     if (!Registration::isValidDay(index))
         return;
     m_state.CurrentDay = index;
@@ -579,7 +579,7 @@ void MainWindow::setViewMode(int mode) {
     setWindowShown(WindowId::DayColours, mode == 2);
     m_state.ViewMode = mode;
     for (int m = 0; m < Registration::kMeals; ++m) {
-        QToolButton* button = mealButtons[std::size_t(m)];
+        QToolButton* button = m_mealButtons[std::size_t(m)];
         QPalette palette = button->palette();
         palette.setColor(QPalette::ButtonText,
                          mode == 1 ? MealGridPanel::mealColour(m)
@@ -592,7 +592,7 @@ void MainWindow::setViewMode(int mode) {
 
 void MainWindow::RefreshMealShares() {
     MealSettings& settings = m_state.settings;
-    QToolButton* first = mealButtons[0];
+    QToolButton* first = m_mealButtons[0];
     if (settings.WholeDayMode) {
         first->setMinimumWidth(374);
         first->setText(QStringLiteral("Hela dagen"));
@@ -608,7 +608,7 @@ void MainWindow::RefreshMealShares() {
         m_state.CurrentMealName = MealName(m_state.CurrentMeal);
     }
     for (int m = 1; m < Registration::kMeals; ++m)
-        mealButtons[std::size_t(m)]->setVisible(!settings.WholeDayMode);
+        m_mealButtons[std::size_t(m)]->setVisible(!settings.WholeDayMode);
 }
 
 bool MainWindow::hasUnsavedChanges() const {
@@ -624,12 +624,12 @@ bool MainWindow::NewRegistration() {
     Q_EMIT m_state.events.noteReplaced();
     m_state.recipe.clear();
     Q_EMIT m_state.events.recipeDraftChanged();
-    mealButtons[0]->setChecked(true);
-    ComboBox1->setCurrentIndex(0);
+    m_mealButtons[0]->setChecked(true);
+    m_dayBox->setCurrentIndex(0);
     return true;
 }
 
-void MainWindow::Nyberkning1Click() {
+void MainWindow::startNewRegistration() {
     if (NewRegistration())
         Recalculate();
 }
@@ -665,7 +665,7 @@ void MainWindow::focusSearchBox() {
     m_picker->focusSearch();
 }
 
-void MainWindow::Copyright1Click() {
+void MainWindow::showAbout() {
     const QString version =
         m_state.DataDir.isEmpty() ? QString() : QStringLiteral("\nData: %1").arg(m_state.DataDir);
     const QString agencyVersion = LivsmedelsverketImport::importedVersion(m_state.database);
@@ -681,7 +681,7 @@ void MainWindow::Copyright1Click() {
                      : QStringLiteral("\nLivsmedelsdatabas: ") + agencyVersion));
 }
 
-void MainWindow::ButtonSkrivLivtabClick() {
+void MainWindow::writeGramFile() {
     QString error;
     const int written =
         GramFile::write(m_state.livtab100, m_state.dataPath(GramFile::kFileName), &error);
@@ -701,7 +701,7 @@ void MainWindow::restoreLayout() {
 
 void MainWindow::setExtendedLayout(bool extended) {
     m_extended = extended;
-    ButtonEnklare->setText(extended ? kExtendedCaption : kSimpleCaption);
+    m_layoutButton->setText(extended ? kExtendedCaption : kSimpleCaption);
     MainLayout::apply(*this, extended);
     m_menu->setExtended(extended);
     if (!extended)

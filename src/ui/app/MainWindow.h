@@ -106,7 +106,7 @@ private:
     void addFoodToSurvey(const QString& code);
     void connectMenu();
     void selectMeal(int meal);
-    void ComboBox1Change(int index);
+    void chooseDay(int index);
     void setViewMode(int mode);
     void RefreshMealShares();
     void refreshDayBox();
@@ -115,9 +115,9 @@ private:
     void readPassword();
     void setExtendedLayout(bool extended);
     void saveLayout();
-    void Nyberkning1Click();
-    void Copyright1Click();
-    void ButtonSkrivLivtabClick();
+    void startNewRegistration();
+    void showAbout();
+    void writeGramFile();
     void foodChosen(const QString& name, const QString& companion, int row, bool insert);
 
     // A window just made: a result view joins the refresh order.
@@ -144,19 +144,18 @@ private:
     bool m_startComplete = false;
     std::vector<std::function<void(bool complete)>> m_whenStarted;
 
-    std::array<QToolButton*, 9> mealButtons{}; // SpeedButton1..4, SpeedButton12..16
-    QButtonGroup* mealButtonGroup = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QToolButton* SpeedButton9 = nullptr;
-    QToolButton* SpeedButton10 = nullptr;
-    QToolButton* SpeedButton11 = nullptr;
-    QPushButton* ButtonEnklare = nullptr;
-    QPlainTextEdit* MemoHelp = nullptr;
-    QCheckBox* CheckBoxHelp = nullptr;
-    QComboBox* ComboBoxExtra = nullptr;
-    QPushButton* ButtonSkrivLivtab = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
+    std::array<QToolButton*, 9> m_mealButtons{}; // breakfast to the sixth snack
+    QButtonGroup* m_mealButtonGroup = nullptr;
+    QComboBox* m_dayBox = nullptr;
+    QLabel* m_chartForLabel = nullptr;
+    QToolButton* m_mealViewButton = nullptr;
+    QToolButton* m_dayViewButton = nullptr;
+    QToolButton* m_daysViewButton = nullptr;
+    QPushButton* m_layoutButton = nullptr;
+    QPlainTextEdit* m_instructionsText = nullptr;
+    QCheckBox* m_hintsBox = nullptr;
+    QPushButton* m_writeGramFileButton = nullptr;
+    QStatusBar* m_statusBar = nullptr;
 };
 
 } // namespace vexamat

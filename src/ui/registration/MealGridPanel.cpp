@@ -63,119 +63,116 @@ MealGridPanel::MealGridPanel(AppState& state, Dialogs& dialogs, MainWindowUpdate
                              QWidget* parent)
     : QWidget(parent), m_state(state), m_dialogs(dialogs), m_updates(updates) {
     setObjectName(QStringLiteral("MealGridPanel"));
-    StringGridMaltid = named(new QTableWidget(Registration::kLastRow, MealGridText::kColumns, this),
-                             "StringGridMaltid");
-    StringGridMaltid->setHorizontalHeaderLabels(
-        {QStringLiteral("Livsmedel"), QStringLiteral("Antal"), QStringLiteral("Enhet"),
-         QStringLiteral("Gram"), QStringLiteral("klockan")});
-    StringGridMaltid->verticalHeader()->hide();
-    StringGridMaltid->horizontalHeader()->setHighlightSections(false);
-    StringGridMaltid->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGridMaltid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int r = 0; r < StringGridMaltid->rowCount(); ++r) {
+    m_mealGrid =
+        named(new QTableWidget(Registration::kLastRow, MealGridText::kColumns, this), "mealGrid");
+    m_mealGrid->setHorizontalHeaderLabels({QStringLiteral("Livsmedel"), QStringLiteral("Antal"),
+                                           QStringLiteral("Enhet"), QStringLiteral("Gram"),
+                                           QStringLiteral("klockan")});
+    m_mealGrid->verticalHeader()->hide();
+    m_mealGrid->horizontalHeader()->setHighlightSections(false);
+    m_mealGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_mealGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int r = 0; r < m_mealGrid->rowCount(); ++r) {
         for (int c = 0; c < MealGridText::kColumns; ++c)
-            StringGridMaltid->setItem(r, c, new QTableWidgetItem);
+            m_mealGrid->setItem(r, c, new QTableWidgetItem);
     }
     fitColumns();
 
-    Button4 = named(new QPushButton(QStringLiteral("Öka"), this), "Button4");
-    Button5 = named(new QPushButton(QStringLiteral("Minska"), this), "Button5");
-    Button6 = named(new QPushButton(QStringLiteral("Ta bort rad"), this), "Button6");
-    ButtonInstruktioner =
-        named(new QPushButton(QStringLiteral("Hur gör man?"), this), "ButtonInstruktioner");
-    buttonflyttaenhet =
-        named(new QPushButton(QStringLiteral("Flytta enhet"), this), "buttonflyttaenhet");
-    buttonflyttaenhet->hide();
+    m_increaseButton = named(new QPushButton(QStringLiteral("Öka"), this), "increaseButton");
+    m_decreaseButton = named(new QPushButton(QStringLiteral("Minska"), this), "decreaseButton");
+    m_deleteRowButton =
+        named(new QPushButton(QStringLiteral("Ta bort rad"), this), "deleteRowButton");
+    m_instructionsButton =
+        named(new QPushButton(QStringLiteral("Hur gör man?"), this), "instructionsButton");
+    m_moveUnitButton =
+        named(new QPushButton(QStringLiteral("Flytta enhet"), this), "moveUnitButton");
+    m_moveUnitButton->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(StringGridMaltid, 1);
+    layout->addWidget(m_mealGrid, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button4);
-    buttons->addWidget(Button5);
-    buttons->addWidget(Button6);
-    buttons->addWidget(buttonflyttaenhet);
+    buttons->addWidget(m_increaseButton);
+    buttons->addWidget(m_decreaseButton);
+    buttons->addWidget(m_deleteRowButton);
+    buttons->addWidget(m_moveUnitButton);
     buttons->addStretch();
-    buttons->addWidget(ButtonInstruktioner);
+    buttons->addWidget(m_instructionsButton);
     layout->addLayout(buttons);
 
     // The unit list and the hint float over the grid, outside the layout.
-    ListBoxVikter = named(new QListWidget(this), "ListBoxVikter");
-    ListBoxVikter->setStyleSheet(QStringLiteral("background-color: #87CEEB;"));
+    m_unitList = named(new QListWidget(this), "unitList");
+    m_unitList->setStyleSheet(QStringLiteral("background-color: #87CEEB;"));
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
-    ListBoxVikter->setFont(fixed);
-    ListBoxVikter->hide();
-    MemoHogerklick = named(new QPlainTextEdit(this), "MemoHogerklick");
-    MemoHogerklick->setPlainText(QStringLiteral("Högerklick på livsmedlet visar olika enheter"));
-    MemoHogerklick->setReadOnly(true);
-    MemoHogerklick->hide();
-    TimerHogerKlick = named(new QTimer(this), "TimerHogerKlick");
-    TimerHogerKlick->setInterval(3000);
-    TimerHogerKlick->setSingleShot(true);
-    connect(TimerHogerKlick, &QTimer::timeout, MemoHogerklick, &QWidget::hide);
-    TimerHogerKlick->start();
+    m_unitList->setFont(fixed);
+    m_unitList->hide();
+    m_rightClickHint = named(new QPlainTextEdit(this), "rightClickHint");
+    m_rightClickHint->setPlainText(QStringLiteral("Högerklick på livsmedlet visar olika enheter"));
+    m_rightClickHint->setReadOnly(true);
+    m_rightClickHint->hide();
+    m_rightClickTimer = named(new QTimer(this), "rightClickTimer");
+    m_rightClickTimer->setInterval(3000);
+    m_rightClickTimer->setSingleShot(true);
+    connect(m_rightClickTimer, &QTimer::timeout, m_rightClickHint, &QWidget::hide);
+    m_rightClickTimer->start();
 
     installGridHooks();
     applyRowColours();
-    connect(ListBoxVikter, &QListWidget::itemClicked, this, [this] { ListBoxVikterClick(); });
-    connect(Button4, &QPushButton::clicked, this, &MealGridPanel::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &MealGridPanel::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &MealGridPanel::Button6Click);
-    connect(buttonflyttaenhet, &QPushButton::clicked, this, &MealGridPanel::buttonflyttaenhetClick);
-    connect(ButtonInstruktioner, &QPushButton::clicked, this,
+    connect(m_unitList, &QListWidget::itemClicked, this, [this] { unitChosen(); });
+    connect(m_increaseButton, &QPushButton::clicked, this, &MealGridPanel::increaseAmount);
+    connect(m_decreaseButton, &QPushButton::clicked, this, &MealGridPanel::decreaseAmount);
+    connect(m_deleteRowButton, &QPushButton::clicked, this, &MealGridPanel::deleteCurrentRow);
+    connect(m_moveUnitButton, &QPushButton::clicked, this, &MealGridPanel::moveUnit);
+    connect(m_instructionsButton, &QPushButton::clicked, this,
             &MealGridPanel::instructionsRequested);
 }
 
 void MealGridPanel::fitColumns() {
-    const QFontMetrics cells(StringGridMaltid->font());
-    const QFontMetrics headings(StringGridMaltid->horizontalHeader()->font());
+    const QFontMetrics cells(m_mealGrid->font());
+    const QFontMetrics headings(m_mealGrid->horizontalHeader()->font());
     // A cell's text has the item view's margins on both sides; a heading also the sort mark.
-    const int cellMargin =
-        2 * (StringGridMaltid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4);
+    const int cellMargin = 2 * (m_mealGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4);
     const int headingMargin = 24;
     int fixedWidth = 0;
     for (int c = 1; c < MealGridText::kColumns; ++c) {
         int width = headings.horizontalAdvance(kColumnSamples[c].first()) + headingMargin;
         for (const QString& sample : kColumnSamples[c])
             width = std::max(width, cells.horizontalAdvance(sample) + cellMargin);
-        StringGridMaltid->setColumnWidth(c, width);
-        StringGridMaltid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+        m_mealGrid->setColumnWidth(c, width);
+        m_mealGrid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
         fixedWidth += width;
     }
-    StringGridMaltid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    StringGridMaltid->verticalHeader()->setDefaultSectionSize(cells.height() + 4);
+    m_mealGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_mealGrid->verticalHeader()->setDefaultSectionSize(cells.height() + 4);
     const int nameWidth = cells.horizontalAdvance(QStringLiteral("Mjölk standard 3% fett")) + 16;
-    StringGridMaltid->setMinimumWidth(fixedWidth + nameWidth +
-                                      StringGridMaltid->verticalScrollBar()->sizeHint().width() +
-                                      2 * StringGridMaltid->frameWidth());
+    m_mealGrid->setMinimumWidth(fixedWidth + nameWidth +
+                                m_mealGrid->verticalScrollBar()->sizeHint().width() +
+                                2 * m_mealGrid->frameWidth());
 }
 
 void MealGridPanel::installGridHooks() {
     // Every cell edits; the registration only changes on Enter or an arrow key.
-    StringGridMaltid->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                      QAbstractItemView::EditKeyPressed |
-                                      QAbstractItemView::AnyKeyPressed);
-    StringGridMaltid->setItemDelegate(
-        new MealGridDelegate(StringGridMaltid, [this](QKeyEvent* key, const QString& text) {
-            StringGridMaltidKeyPress(key, text, true);
-        }));
-    connect(StringGridMaltid, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column) { StringGridMaltidSelectCell(row, column); });
-    EventHook::install(StringGridMaltid, [this](QObject*, QEvent* e) {
+    m_mealGrid->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
+    m_mealGrid->setItemDelegate(new MealGridDelegate(
+        m_mealGrid, [this](QKeyEvent* key, const QString& text) { keyPressed(key, text, true); }));
+    connect(m_mealGrid, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column) { selectCell(row, column); });
+    EventHook::install(m_mealGrid, [this](QObject*, QEvent* e) {
         if (e->type() != QEvent::KeyPress)
             return false;
-        const QTableWidgetItem* item = StringGridMaltid->currentItem();
-        return StringGridMaltidKeyPress(static_cast<QKeyEvent*>(e), item ? item->text() : QString(),
-                                        false);
+        const QTableWidgetItem* item = m_mealGrid->currentItem();
+        return keyPressed(static_cast<QKeyEvent*>(e), item ? item->text() : QString(), false);
     });
-    StringGridMaltid->viewport()->setAcceptDrops(true);
-    EventHook::install(StringGridMaltid->viewport(), [this](QObject*, QEvent* e) {
+    m_mealGrid->viewport()->setAcceptDrops(true);
+    EventHook::install(m_mealGrid->viewport(), [this](QObject*, QEvent* e) {
         switch (e->type()) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(e);
             if (mouse->button() == Qt::RightButton) {
-                StringGridMaltidMouseDown(mouse->position().toPoint());
+                mousePressed(mouse->position().toPoint());
                 return true;
             }
             return false;
@@ -184,7 +181,7 @@ void MealGridPanel::installGridHooks() {
             // After the press has moved the current cell, so that the views that follow the
             // current row show the row clicked, not the one before.
             if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-                StringGridMaltidClick();
+                cellClicked();
             return false;
         case QEvent::DragEnter:
         case QEvent::DragMove: {
@@ -205,7 +202,7 @@ void MealGridPanel::installGridHooks() {
             auto* drop = static_cast<QDropEvent*>(e);
             drop->setDropAction(Qt::CopyAction);
             drop->accept();
-            StringGridMaltidDragDrop(drop->position().toPoint());
+            foodDroppedAt(drop->position().toPoint());
             return true;
         }
         default:
@@ -221,11 +218,11 @@ void MealGridPanel::refresh(const AppState&) {
 void MealGridPanel::RefreshMealGrid() {
     const Registration::Meal& meal =
         std::as_const(m_state.registration).meal(m_state.CurrentDay, m_state.CurrentMeal);
-    QSignalBlocker block(StringGridMaltid);
+    QSignalBlocker block(m_mealGrid);
     for (int r = 1; r <= Registration::kLastRow; ++r) {
         const MealGridText::Row cells = MealGridText::row(meal[r]);
         for (int c = 0; c < MealGridText::kColumns; ++c) {
-            QTableWidgetItem* item = StringGridMaltid->item(tableRow(r), c);
+            QTableWidgetItem* item = m_mealGrid->item(tableRow(r), c);
             if (item->text() != cells[c])
                 item->setText(cells[c]);
         }
@@ -233,22 +230,22 @@ void MealGridPanel::RefreshMealGrid() {
 }
 
 void MealGridPanel::applyRowColours() {
-    for (int tr = 0; tr < StringGridMaltid->rowCount(); ++tr) {
+    for (int tr = 0; tr < m_mealGrid->rowCount(); ++tr) {
         const QColor colour = m_state.ViewMode == 0 ? kMealColours[tr % 9] : QColor(Qt::black);
-        for (int c = 0; c < StringGridMaltid->columnCount(); ++c)
-            StringGridMaltid->item(tr, c)->setForeground(colour);
+        for (int c = 0; c < m_mealGrid->columnCount(); ++c)
+            m_mealGrid->item(tr, c)->setForeground(colour);
     }
 }
 
-void MealGridPanel::StringGridMaltidSelectCell(int tableRowIndex, int column) {
+void MealGridPanel::selectCell(int tableRowIndex, int column) {
     if (tableRowIndex < 0 || column < 0)
         return;
     m_state.CurrentRow = gridRow(tableRowIndex);
     m_state.CurrentCol = column;
 }
 
-void MealGridPanel::StringGridMaltidClick() {
-    ListBoxVikter->hide();
+void MealGridPanel::cellClicked() {
+    m_unitList->hide();
     m_updates.Recalculate();
 }
 
@@ -257,7 +254,7 @@ bool MealGridPanel::commitCell(const QString& text, bool typed) {
     // would clear the times of every row below. A typed time is committed even when it reads
     // as before, so that it is carried down again.
     const QTableWidgetItem* shown =
-        StringGridMaltid->item(tableRow(m_state.CurrentRow), m_state.CurrentCol);
+        m_mealGrid->item(tableRow(m_state.CurrentRow), m_state.CurrentCol);
     const bool sameText = shown && shown->text() == text;
     if (sameText && !(typed && m_state.CurrentCol == MealEditor::Klockan))
         return false;
@@ -276,7 +273,7 @@ bool MealGridPanel::commitCell(const QString& text, bool typed) {
     }
 }
 
-bool MealGridPanel::StringGridMaltidKeyPress(QKeyEvent* key, const QString& text, bool fromEditor) {
+bool MealGridPanel::keyPressed(QKeyEvent* key, const QString& text, bool fromEditor) {
     if (MealGridDelegate::isSearchKey(key)) {
         // Typing a food name into the grid searches for it.
         Q_EMIT searchTyped(key->text());
@@ -289,7 +286,7 @@ bool MealGridPanel::StringGridMaltidKeyPress(QKeyEvent* key, const QString& text
         if (fromEditor || m_state.CurrentCol != MealEditor::Livsmedel)
             commitCell(text, fromEditor);
         m_updates.Recalculate();
-        StringGridMaltid->setCurrentCell(tableRow(m_state.CurrentRow), MealEditor::Klockan);
+        m_mealGrid->setCurrentCell(tableRow(m_state.CurrentRow), MealEditor::Klockan);
         Q_EMIT searchFocusWanted();
         return true;
     case Qt::Key_Escape:
@@ -304,9 +301,9 @@ bool MealGridPanel::StringGridMaltidKeyPress(QKeyEvent* key, const QString& text
         m_updates.Recalculate();
         const int step = key->key() == Qt::Key_Up ? -1 : 1;
         const int target =
-            qBound(0, tableRow(m_state.CurrentRow) + step, StringGridMaltid->rowCount() - 1);
-        StringGridMaltid->setCurrentCell(target, m_state.CurrentCol);
-        StringGridMaltid->setFocus();
+            qBound(0, tableRow(m_state.CurrentRow) + step, m_mealGrid->rowCount() - 1);
+        m_mealGrid->setCurrentCell(target, m_state.CurrentCol);
+        m_mealGrid->setFocus();
         return true;
     }
     default:
@@ -314,52 +311,52 @@ bool MealGridPanel::StringGridMaltidKeyPress(QKeyEvent* key, const QString& text
     }
 }
 
-void MealGridPanel::StringGridMaltidMouseDown(const QPoint& viewportPos) {
-    ListBoxVikter->clear();
-    const int tr = StringGridMaltid->rowAt(viewportPos.y());
+void MealGridPanel::mousePressed(const QPoint& viewportPos) {
+    m_unitList->clear();
+    const int tr = m_mealGrid->rowAt(viewportPos.y());
     if (tr < 0) {
-        ListBoxVikter->hide();
+        m_unitList->hide();
         return;
     }
-    StringGridMaltid->setCurrentCell(tr, qMax(0, StringGridMaltid->currentColumn()));
+    m_mealGrid->setCurrentCell(tr, qMax(0, m_mealGrid->currentColumn()));
     const MealRow& row = std::as_const(m_state.registration)
                              .row(m_state.CurrentDay, m_state.CurrentMeal, gridRow(tr));
-    ListBoxVikter->addItems(MealEditor::unitLines(row));
-    const QPoint at = StringGridMaltid->viewport()->mapTo(this, viewportPos);
-    const QFontMetrics metrics(ListBoxVikter->font());
+    m_unitList->addItems(MealEditor::unitLines(row));
+    const QPoint at = m_mealGrid->viewport()->mapTo(this, viewportPos);
+    const QFontMetrics metrics(m_unitList->font());
     int width = 0;
-    for (int i = 0; i < ListBoxVikter->count(); ++i)
-        width = std::max(width, metrics.horizontalAdvance(ListBoxVikter->item(i)->text()));
-    width = std::min(width + 2 * ListBoxVikter->frameWidth() + 12, this->width());
-    const int height = ListBoxVikter->count() * ListBoxVikter->sizeHintForRow(0) +
-                       2 * ListBoxVikter->frameWidth() + 4;
+    for (int i = 0; i < m_unitList->count(); ++i)
+        width = std::max(width, metrics.horizontalAdvance(m_unitList->item(i)->text()));
+    width = std::min(width + 2 * m_unitList->frameWidth() + 12, this->width());
+    const int height =
+        m_unitList->count() * m_unitList->sizeHintForRow(0) + 2 * m_unitList->frameWidth() + 4;
     const int x = std::clamp(at.x(), 0, std::max(0, this->width() - width));
-    ListBoxVikter->setGeometry(x, at.y() + 36, width, height);
-    ListBoxVikter->show();
-    ListBoxVikter->raise();
+    m_unitList->setGeometry(x, at.y() + 36, width, height);
+    m_unitList->show();
+    m_unitList->raise();
 }
 
-void MealGridPanel::ListBoxVikterClick() {
-    const int i = ListBoxVikter->currentRow();
-    const QString line = i >= 1 ? ListBoxVikter->item(i)->text() : QString();
-    ListBoxVikter->hide();
+void MealGridPanel::unitChosen() {
+    const int i = m_unitList->currentRow();
+    const QString line = i >= 1 ? m_unitList->item(i)->text() : QString();
+    m_unitList->hide();
     if (i < 1)
         return;
     // The waste line is only information.
     if (!RegistrationSession(m_state).applyUnitLine(m_state.CurrentRow, line))
         return;
     m_updates.Recalculate();
-    StringGridMaltid->setCurrentCell(tableRow(m_state.CurrentRow), MealEditor::Antal);
-    StringGridMaltid->setFocus();
+    m_mealGrid->setCurrentCell(tableRow(m_state.CurrentRow), MealEditor::Antal);
+    m_mealGrid->setFocus();
 }
 
-void MealGridPanel::Button4Click() {
+void MealGridPanel::increaseAmount() {
     if (RegistrationSession(m_state).increase(m_state.CurrentRow))
         m_updates.Recalculate();
     Q_EMIT searchFocusWanted();
 }
 
-void MealGridPanel::Button5Click() {
+void MealGridPanel::decreaseAmount() {
     switch (RegistrationSession(m_state).decrease(m_state.CurrentRow)) {
     case RegistrationSession::Decrease::Done:
         m_updates.Recalculate();
@@ -375,7 +372,7 @@ void MealGridPanel::Button5Click() {
     Q_EMIT searchFocusWanted();
 }
 
-void MealGridPanel::Button6Click() {
+void MealGridPanel::deleteCurrentRow() {
     DeleteRow(m_state.CurrentRow);
 }
 
@@ -385,13 +382,13 @@ void MealGridPanel::DeleteRow(int row) {
     Q_EMIT searchFocusWanted();
 }
 
-void MealGridPanel::StringGridMaltidDragDrop(const QPoint& viewportPos) {
-    const int tr = StringGridMaltid->rowAt(viewportPos.y());
+void MealGridPanel::foodDroppedAt(const QPoint& viewportPos) {
+    const int tr = m_mealGrid->rowAt(viewportPos.y());
     if (tr >= 0)
         Q_EMIT foodDropped(gridRow(tr));
 }
 
-void MealGridPanel::buttonflyttaenhetClick() {
+void MealGridPanel::moveUnit() {
     QString error;
     if (DefaultUnitCopier::copy(m_state.database, &error) < 0) {
         m_dialogs.message(this, error, Dialogs::Icon::Error);
@@ -405,11 +402,11 @@ FoodAdder::Result MealGridPanel::AddFoodToMeal(const QString& name, const QStrin
     const FoodAdder::Result result =
         RegistrationSession(m_state).addFood(name, companion, row, insert, forDietSurvey);
     if (result.showHint) {
-        MemoHogerklick->setGeometry(width() / 2, StringGridMaltid->y() + 30,
-                                    std::min(width() / 2, 240), 48);
-        MemoHogerklick->show();
-        MemoHogerklick->raise();
-        TimerHogerKlick->start();
+        m_rightClickHint->setGeometry(width() / 2, m_mealGrid->y() + 30, std::min(width() / 2, 240),
+                                      48);
+        m_rightClickHint->show();
+        m_rightClickHint->raise();
+        m_rightClickTimer->start();
     }
     for (const QString& message : result.messages)
         m_dialogs.message(this, message);
@@ -419,9 +416,9 @@ FoodAdder::Result MealGridPanel::AddFoodToMeal(const QString& name, const QStrin
         m_updates.Recalculate(); // the pick lists did change
         return result;
     }
-    StringGridMaltid->setCurrentCell(tableRow(result.row), MealEditor::Gram);
+    m_mealGrid->setCurrentCell(tableRow(result.row), MealEditor::Gram);
     m_updates.Recalculate();
-    StringGridMaltid->setFocus();
+    m_mealGrid->setFocus();
     if (result.tabletHint)
         m_dialogs.message(this, FoodRowBuilder::kTabletHint);
     return result;
@@ -435,9 +432,9 @@ bool MealGridPanel::addByCode(const QString& text) {
     }
     if (added.status != FoodAdder::Status::Added)
         return false;
-    StringGridMaltid->setCurrentCell(tableRow(added.row), MealEditor::Gram);
+    m_mealGrid->setCurrentCell(tableRow(added.row), MealEditor::Gram);
     m_updates.Recalculate();
-    StringGridMaltid->setFocus();
+    m_mealGrid->setFocus();
     return true;
 }
 
@@ -475,23 +472,23 @@ void MealGridPanel::pasteMeal() {
 void MealGridPanel::undo() {
     if (RegistrationSession(m_state).undo()) {
         m_updates.Recalculate();
-        StringGridMaltid->setCurrentCell(tableRow(m_state.CurrentRow),
-                                         std::max(0, StringGridMaltid->currentColumn()));
+        m_mealGrid->setCurrentCell(tableRow(m_state.CurrentRow),
+                                   std::max(0, m_mealGrid->currentColumn()));
     }
 }
 
 void MealGridPanel::redo() {
     if (RegistrationSession(m_state).redo()) {
         m_updates.Recalculate();
-        StringGridMaltid->setCurrentCell(tableRow(m_state.CurrentRow),
-                                         std::max(0, StringGridMaltid->currentColumn()));
+        m_mealGrid->setCurrentCell(tableRow(m_state.CurrentRow),
+                                   std::max(0, m_mealGrid->currentColumn()));
     }
 }
 
 void MealGridPanel::selectTimeColumn() {
     m_state.CurrentCol = MealEditor::Klockan;
-    if (StringGridMaltid->currentRow() >= 0)
-        StringGridMaltid->setCurrentCell(StringGridMaltid->currentRow(), MealEditor::Klockan);
+    if (m_mealGrid->currentRow() >= 0)
+        m_mealGrid->setCurrentCell(m_mealGrid->currentRow(), MealEditor::Klockan);
 }
 
 } // namespace vexamat

@@ -64,16 +64,16 @@ Q_SIGNALS:
     void instructionsRequested();
 
 private:
-    void StringGridMaltidSelectCell(int tableRowIndex, int column);
-    void StringGridMaltidClick();
-    bool StringGridMaltidKeyPress(QKeyEvent* key, const QString& text, bool fromEditor);
-    void StringGridMaltidMouseDown(const QPoint& viewportPos);
-    void StringGridMaltidDragDrop(const QPoint& viewportPos);
-    void ListBoxVikterClick();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void buttonflyttaenhetClick();
+    void selectCell(int tableRowIndex, int column);
+    void cellClicked();
+    bool keyPressed(QKeyEvent* key, const QString& text, bool fromEditor);
+    void mousePressed(const QPoint& viewportPos);
+    void foodDroppedAt(const QPoint& viewportPos);
+    void unitChosen();
+    void increaseAmount();
+    void decreaseAmount();
+    void deleteCurrentRow();
+    void moveUnit();
     void DeleteRow(int row);
     bool commitCell(const QString& text, bool typed);
     void fitColumns();
@@ -83,15 +83,15 @@ private:
     Dialogs& m_dialogs;
     MainWindowUpdates& m_updates;
 
-    QTableWidget* StringGridMaltid = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* ButtonInstruktioner = nullptr;
-    QListWidget* ListBoxVikter = nullptr;
-    QPushButton* buttonflyttaenhet = nullptr;
-    QPlainTextEdit* MemoHogerklick = nullptr;
-    QTimer* TimerHogerKlick = nullptr;
+    QTableWidget* m_mealGrid = nullptr;
+    QPushButton* m_increaseButton = nullptr;
+    QPushButton* m_decreaseButton = nullptr;
+    QPushButton* m_deleteRowButton = nullptr;
+    QPushButton* m_instructionsButton = nullptr;
+    QListWidget* m_unitList = nullptr;
+    QPushButton* m_moveUnitButton = nullptr;
+    QPlainTextEdit* m_rightClickHint = nullptr;
+    QTimer* m_rightClickTimer = nullptr;
 };
 
 } // namespace vexamat

@@ -73,9 +73,9 @@ QByteArray readAll(const QString& path) {
 
 // The meal buttons, breakfast first.
 QString mealButton(int meal) {
-    static const char* const names[9] = {"SpeedButton1",  "SpeedButton2",  "SpeedButton3",
-                                         "SpeedButton4",  "SpeedButton12", "SpeedButton13",
-                                         "SpeedButton14", "SpeedButton15", "SpeedButton16"};
+    static const char* const names[9] = {"breakfastButton", "lunchButton",  "dinnerButton",
+                                         "snack1Button",    "snack2Button", "snack3Button",
+                                         "snack4Button",    "snack5Button", "snack6Button"};
     return QString::fromLatin1(names[meal]);
 }
 
@@ -137,7 +137,7 @@ private:
 
     // Chooses the nutrients in their window, opened from the menu, and closes it with OK.
     void selectOnly(std::initializer_list<int> numbers) {
-        triggerAction(form(), QStringLiteral("Vljnringsmnen1"));
+        triggerAction(form(), QStringLiteral("nutrientChoiceAction"));
         NutrientChoiceWindow* w = f->windows().window<NutrientChoiceWindow>();
         QVERIFY(w->isVisible());
         for (int no = 15; no <= 86; ++no) {
@@ -171,31 +171,31 @@ private Q_SLOTS:
         QCOMPARE(f->startResult(), WindowSet::Result::Ok);
         form()->resize(837, 760);
         form()->show();
-        click("ButtonEnklare");
+        click("layoutButton");
     }
     void cleanup() { f.reset(); }
 
     void extendedLayoutIsRemembered() {
-        auto* enklare = child<QPushButton>(form(), QStringLiteral("ButtonEnklare"));
+        auto* enklare = child<QPushButton>(form(), QStringLiteral("layoutButton"));
         auto* chart = child<QChartView>(form(), QStringLiteral("barChart"));
-        auto* viewButton = child<QToolButton>(form(), QStringLiteral("SpeedButton9"));
-        auto* normer = child<QMenu>(form(), QStringLiteral("Normer1"));
+        auto* viewButton = child<QToolButton>(form(), QStringLiteral("mealViewButton"));
+        auto* normer = child<QMenu>(form(), QStringLiteral("normsMenu"));
         QCOMPARE(enklare->text(), QStringLiteral("Visa enklare version."));
         QVERIFY(normer->menuAction()->isVisible());
-        QVERIFY(child<QMenu>(form(), QStringLiteral("Register1"))->menuAction()->isVisible());
-        QVERIFY(child<QAction>(form(), QStringLiteral("Vljnringsmnen1"))->isVisible());
-        QVERIFY(child<QAction>(form(), QStringLiteral("Instllningar1"))->isVisible());
+        QVERIFY(child<QMenu>(form(), QStringLiteral("tablesMenu"))->menuAction()->isVisible());
+        QVERIFY(child<QAction>(form(), QStringLiteral("nutrientChoiceAction"))->isVisible());
+        QVERIFY(child<QAction>(form(), QStringLiteral("settingsAction"))->isVisible());
         QVERIFY(!viewButton->isHidden());
         QVERIFY(chart->isVisibleTo(form()));
         QCOMPARE(readAll(f->data.filePath("visning.txt")), QByteArray("ut\xf6kad\r\n"));
 
-        click("ButtonEnklare");
+        click("layoutButton");
         QCOMPARE(enklare->text(), QStringLiteral("Visa fler funktioner."));
         QVERIFY(!normer->menuAction()->isVisible());
         QVERIFY(!chart->isVisibleTo(form()));
         QVERIFY(viewButton->isHidden());
         QCOMPARE(readAll(f->data.filePath("visning.txt")), QByteArray("enkel\r\n"));
-        auto* help = child<QPlainTextEdit>(form(), QStringLiteral("MemoHelp"));
+        auto* help = child<QPlainTextEdit>(form(), QStringLiteral("instructionsText"));
         QVERIFY(!help->isHidden());
         QVERIFY(!help->geometry().intersects(enklare->geometry()));
 
@@ -209,7 +209,7 @@ private Q_SLOTS:
     void barsInTheThreeViews() {
         selectOnly({15, 19});
         addFoods();
-        auto* days = child<QComboBox>(form(), QStringLiteral("ComboBox1"));
+        auto* days = child<QComboBox>(form(), QStringLiteral("dayBox"));
         QCOMPARE(days->itemText(0), QStringLiteral("DAG1"));
         QCOMPARE(days->itemText(1), QStringLiteral("dag2"));
         QCOMPARE(days->itemText(2), QStringLiteral("DAG3"));
@@ -235,7 +235,7 @@ private Q_SLOTS:
         state().registration.row(0, 0, 1).gram = 200;
         form()->Recalculate();
 
-        click("SpeedButton10");
+        click("dayViewButton");
         QCOMPARE(charts()->labels().at(1), QStringLiteral("Protein   33.0g"));
         protein = segmentsOf(charts(), 1);
         QCOMPARE(protein.keys(), (QStringList{"segment1", "segment2"}));
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(qRound(protein["segment2"] * 1000), 30000);
         QVERIFY(f->windows().window<DayColoursWindow>()->isHidden());
 
-        click("SpeedButton11");
+        click("daysViewButton");
         QVERIFY(!f->windows().window<DayColoursWindow>()->isHidden());
         QCOMPARE(barChart()->title(), QStringLiteral("Näring i % av dagsbehovet för perioden"));
         // Two days with intake: (33 + 30) / 2 = 31.5 g, 52.5 % of the need.
@@ -350,7 +350,7 @@ private Q_SLOTS:
     }
 
     void wholeDayMode() {
-        triggerAction(form(), QStringLiteral("Instllningar1"));
+        triggerAction(form(), QStringLiteral("settingsAction"));
         SettingsWindow* inst = f->windows().window<SettingsWindow>();
         QVERIFY(!inst->isHidden());
         clickButton(inst, QStringLiteral("wholeDayButton"));
@@ -371,7 +371,7 @@ private Q_SLOTS:
     }
 
     void applySettings() {
-        triggerAction(form(), QStringLiteral("Instllningar1"));
+        triggerAction(form(), QStringLiteral("settingsAction"));
         SettingsWindow* inst = f->windows().window<SettingsWindow>();
         auto* shares = child<QTableWidget>(inst, QStringLiteral("mealSharesGrid"));
         typeIntoCell(shares, 0, 0, QStringLiteral("20"));
@@ -388,7 +388,7 @@ private Q_SLOTS:
         // A file that cannot be written: the settings still apply and the user is told.
         QFile::remove(f->data.filePath("vexamat.para"));
         QVERIFY(QDir(f->data.path()).mkdir("vexamat.para"));
-        triggerAction(form(), QStringLiteral("Instllningar1"));
+        triggerAction(form(), QStringLiteral("settingsAction"));
         typeIntoCell(shares, 0, 0, QStringLiteral("10"));
         clickButton(inst, QStringLiteral("applyButton"));
         QCOMPARE(state().settings.MealShare[0], 0.1f);
@@ -414,7 +414,7 @@ private Q_SLOTS:
         QCOMPARE(state().norm.ActiveNeed[slot(nutrient::Kj)], 9600.0f);
         state().norm.NormKind = kindBefore;
 
-        triggerAction(form(), QStringLiteral("Standardnormer1"));
+        triggerAction(form(), QStringLiteral("normTableAction"));
         NormTableWindow* norm = f->windows().window<NormTableWindow>();
         QVERIFY(!norm->isHidden());
         auto* grid = child<QTableView>(norm, QStringLiteral("normTable"));
@@ -446,7 +446,7 @@ private Q_SLOTS:
     }
 
     void chooseNormWithTheKeyboard() {
-        triggerAction(form(), QStringLiteral("Standardnormer1"));
+        triggerAction(form(), QStringLiteral("normTableAction"));
         NormTableWindow* norm = f->windows().window<NormTableWindow>();
         auto* grid = child<QTableView>(norm, QStringLiteral("normTable"));
         grid->setFocus();
@@ -459,7 +459,7 @@ private Q_SLOTS:
     }
 
     void editingTheNormTableNeedsThePassword() {
-        triggerAction(form(), QStringLiteral("Standardnormer1"));
+        triggerAction(form(), QStringLiteral("normTableAction"));
         NormTableWindow* norm = f->windows().window<NormTableWindow>();
         auto* memo = child<QPlainTextEdit>(norm, QStringLiteral("editHint"));
         f->dialogs.queueInput(QStringLiteral("fel"));
@@ -479,7 +479,7 @@ private Q_SLOTS:
     }
 
     void nutrientSelection() {
-        triggerAction(form(), QStringLiteral("Vljnringsmnen1"));
+        triggerAction(form(), QStringLiteral("nutrientChoiceAction"));
         NutrientChoiceWindow* w = f->windows().window<NutrientChoiceWindow>();
         QCOMPARE(w->findChildren<QCheckBox*>().size(), 71);
         QCOMPARE(nutrientBox(w, 63)->text(), QStringLiteral("F226, dekosahexaensyra"));
@@ -508,7 +508,7 @@ private Q_SLOTS:
         QCOMPARE(readAll(f->data.filePath("nvval.txt")), QByteArray("15\r\n16\r\n38\r\n"));
         QCOMPARE(charts()->labels().size(), 3);
 
-        triggerAction(form(), QStringLiteral("Vljnringsmnen1"));
+        triggerAction(form(), QStringLiteral("nutrientChoiceAction"));
         f->dialogs.queueFileName(f->data.filePath("energi.nvval"));
         clickButton(w, QStringLiteral("fetchButton"));
         QVERIFY(!nutrientBox(w, 38)->isChecked());
@@ -530,7 +530,7 @@ private Q_SLOTS:
         const auto memoLines = [memo] { return memo->toPlainText().split(QLatin1Char('\n')); };
 
         QVERIFY(!salt->isVisible());
-        click("ButtonSalt");
+        click("saltButton");
         QVERIFY(salt->isVisible());
         QCOMPARE(salt->windowTitle(), QStringLiteral("Salt (NaCl) i förhållande till behovet"));
         QCOMPARE(memoLines(),
@@ -559,13 +559,13 @@ private Q_SLOTS:
         // Another day (stroganoff and Sill inlagd olika smaker, 50 g with 1155 mg per 100 g:
         // 2602.5 mg, 6.5 g salt) and the days view: the average over the two days with food,
         // (2025 + 2602.5) / 2 mg, 5.78 g salt.
-        chooseComboItem(child<QComboBox>(form(), QStringLiteral("ComboBox1")), 1);
+        chooseComboItem(child<QComboBox>(form(), QStringLiteral("dayBox")), 1);
         QCOMPARE(memoLines().value(1), QStringLiteral("Saltmängden denna dag är: 0.0 gram."));
         addFoodFromList(form(), QStringLiteral("stroganoff"), stroganoff);
         addFoodFromList(form(), QStringLiteral("sill"), QStringLiteral("Sill inlagd olika smaker"));
         QCOMPARE(memoLines().value(1), QStringLiteral("Saltmängden denna dag är: 6.5 gram."));
         QCOMPARE(bar->value(), 7);
-        click("SpeedButton11");
+        click("daysViewButton");
         QCOMPARE(memoLines().value(1),
                  QStringLiteral("Dagsmedelvärdet salt är: 5.8 gram.") + missing);
         QCOMPARE(bar->value(), 6);
@@ -576,7 +576,7 @@ private Q_SLOTS:
         addFoodFromList(form(), QStringLiteral("stroganoff"), stroganoff);
         QCOMPARE(memoLines().value(1),
                  QStringLiteral("Dagsmedelvärdet salt är: 5.8 gram.") + missing);
-        click("ButtonSalt");
+        click("saltButton");
         QCOMPARE(memoLines().value(1),
                  QStringLiteral("Dagsmedelvärdet salt är: 8.3 gram.") + missing);
         QCOMPARE(bar->value(), 8);

@@ -99,18 +99,18 @@ private Q_SLOTS:
         QCOMPARE(f->startResult(), WindowSet::Result::Ok);
         form()->resize(837, 760);
         form()->show();
-        click("ButtonEnklare");
+        click("layoutButton");
     }
     void cleanup() { f.reset(); }
 
     void buttonsShowInTheExtendedLayoutOnly_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("figures") << "ButtonVisaSiffror"
+        QTest::newRow("figures") << "nutrientFiguresButton"
                                  << "Näringen i siffror";
-        QTest::newRow("per kg") << "ButtonNvPerKg"
+        QTest::newRow("per kg") << "perKgButton"
                                 << "Per kg kroppsvikt";
-        QTest::newRow("per 100 g") << "ButtonNv100g"
+        QTest::newRow("per 100 g") << "mealPer100gButton"
                                    << "Näring per 100g";
     }
     void buttonsShowInTheExtendedLayoutOnly() {
@@ -119,14 +119,14 @@ private Q_SLOTS:
         auto* b = child<QPushButton>(form(), button);
         QVERIFY(b->isVisible());
         QCOMPARE(b->text(), caption);
-        click("ButtonEnklare");
+        click("layoutButton");
         QVERIFY(!b->isVisible());
     }
 
     void figuresFollowTheMeal() {
         NutrientFiguresWindow* w = f->windows().window<NutrientFiguresWindow>();
         QVERIFY(!w->isVisible());
-        click("ButtonVisaSiffror");
+        click("nutrientFiguresButton");
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(),
                  QStringLiteral("Klicka på en rad i måltiden för att se radens näring."));
@@ -146,14 +146,14 @@ private Q_SLOTS:
         QCOMPARE(rowOf(grid, 3).mid(0, 4), (QStringList{"Protein g", "15.5", "  15.5", "  15.5"}));
 
         // Lunch: the meal column follows the meal, the day column keeps the whole day.
-        clickButton(form(), QStringLiteral("SpeedButton2"));
+        clickButton(form(), QStringLiteral("lunchButton"));
         addSill();
         QCOMPARE(rowOf(grid, 0).at(2), QStringLiteral("Lunch"));
         // 0.5 * 9.8 g in the meal, 15.5 + 4.9 g in the day.
         QCOMPARE(rowOf(grid, 3).mid(2, 2), (QStringList{"   4.9", "  20.4"}));
 
         // A click on the first row of the meal grid shows that row.
-        clickCell(child<QTableWidget>(form(), QStringLiteral("StringGridMaltid")), 0, 0);
+        clickCell(child<QTableWidget>(form(), QStringLiteral("mealGrid")), 0, 0);
         QCOMPARE(rowOf(grid, 0).at(1), QStringLiteral("Sill inlagd olika smaker  50 gram"));
         QCOMPARE(rowOf(grid, 3).at(1), QStringLiteral("4.9"));
 
@@ -161,13 +161,13 @@ private Q_SLOTS:
         w->close();
         addStroganoff();
         QCOMPARE(rowOf(grid, 3).at(2), QStringLiteral("   4.9"));
-        click("ButtonVisaSiffror");
+        click("nutrientFiguresButton");
         QCOMPARE(rowOf(grid, 3).mid(2, 2), (QStringList{"  20.4", "  35.9"}));
     }
 
     void perKgFollowsTheWeight() {
         NutrientsPerKgWindow* w = f->windows().window<NutrientsPerKgWindow>();
-        click("ButtonNvPerKg");
+        click("perKgButton");
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Näring per kg kroppsvikt"));
         auto* grid = child<QTableWidget>(w, QStringLiteral("figureGrid"));
@@ -194,7 +194,7 @@ private Q_SLOTS:
 
     void per100gFollowsTheCorrectedWeight() {
         MealPer100gWindow* w = f->windows().window<MealPer100gWindow>();
-        click("ButtonNv100g");
+        click("mealPer100gButton");
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Måltidens näring per 100 gram"));
         auto* grid = child<QTableWidget>(w, QStringLiteral("figureGrid"));
@@ -303,7 +303,7 @@ private Q_SLOTS:
     void foodContributionsFollowTheMeals() {
         NutrientSourcesWindow* w = f->windows().window<NutrientSourcesWindow>();
         QVERIFY(!w->isVisible());
-        click("ButtonGram");
+        click("nutrientSourcesButton");
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Livsmedelsvikt"));
         auto* nutrients = child<QListWidget>(w, QStringLiteral("nutrientList"));
@@ -314,7 +314,7 @@ private Q_SLOTS:
 
         // The same food in two meals of the day: one bar of the summed grams.
         addStroganoff();
-        clickButton(form(), QStringLiteral("SpeedButton2"));
+        clickButton(form(), QStringLiteral("lunchButton"));
         addStroganoff();
         addSill();
         QCOMPARE(barsOf(w),
@@ -327,7 +327,7 @@ private Q_SLOTS:
                                          "Sill inlagd olika smaker (50.0g)    4.9g"}));
 
         // Another day: nothing on the current day, the sum of all days has it all.
-        chooseComboItem(child<QComboBox>(form(), QStringLiteral("ComboBox1")), 1);
+        chooseComboItem(child<QComboBox>(form(), QStringLiteral("dayBox")), 1);
         QVERIFY(barsOf(w).isEmpty());
         addSill();
         QCOMPARE(barsOf(w), (QStringList{"Sill inlagd olika smaker (50.0g)    4.9g"}));
@@ -339,7 +339,7 @@ private Q_SLOTS:
         w->close();
         addStroganoff();
         QCOMPARE(barsOf(w).first(), QStringLiteral("Korv stroganoff hemlagad (500.0g)   31.0g"));
-        click("ButtonGram");
+        click("nutrientSourcesButton");
         QCOMPARE(barsOf(w).first(), QStringLiteral("Korv stroganoff hemlagad (750.0g)   46.5g"));
     }
 
@@ -356,7 +356,7 @@ private Q_SLOTS:
         form()->Recalculate();
         NutrientSourcesWindow* w = f->windows().window<NutrientSourcesWindow>();
         w->resize(760, 560);
-        click("ButtonGram");
+        click("nutrientSourcesButton");
         auto* spin = child<QWidget>(w, QStringLiteral("pageButtons"));
         QVERIFY(spin->isVisible());
         const int perPage = FoodContributions::pointsPerPage(

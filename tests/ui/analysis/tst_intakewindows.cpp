@@ -51,13 +51,13 @@ private Q_SLOTS:
         QCOMPARE(f->startResult(), WindowSet::Result::Ok);
         form()->resize(837, 760);
         form()->show();
-        click("ButtonEnklare");
+        click("layoutButton");
     }
     void cleanup() { f.reset(); }
 
     void foodGroupsFollowTheMeal() {
         FoodGroupsWindow* groups = f->windows().window<FoodGroupsWindow>();
-        click("ButtonLivsGrupper");
+        click("foodGroupsButton");
         QVERIFY(groups->isVisible());
         QCOMPARE(groups->windowTitle(), QStringLiteral("Antalet gram per livsmedelsgrupp."));
         auto* chart = child<HorizontalBarChart>(groups, QStringLiteral("groupBars"));
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(total, 140.0 + 206.0 + 100.0);
 
         // Twice on day 2 and the daily average: (140 + 280) / 2 days.
-        chooseComboItem(child<QComboBox>(form(), QStringLiteral("ComboBox1")), 1);
+        chooseComboItem(child<QComboBox>(form(), QStringLiteral("dayBox")), 1);
         QCOMPARE(chart->labels().value(1), QStringLiteral("Kött och chark 0 g"));
         addFoodFromList(form(), QStringLiteral("fläskkotlett"), kKotlett);
         addFoodFromList(form(), QStringLiteral("fläskkotlett"), kKotlett);
@@ -91,7 +91,7 @@ private Q_SLOTS:
     }
 
     void onlyRawMaterialsMarksTheButtonAndLimitsTheSearch() {
-        auto* button = child<QPushButton>(form(), QStringLiteral("ButtonLivsGrupper"));
+        auto* button = child<QPushButton>(form(), QStringLiteral("foodGroupsButton"));
         auto* list = child<QListView>(form(), QStringLiteral("foodListView"));
         const auto lines = [list] {
             QStringList texts;
@@ -102,7 +102,7 @@ private Q_SLOTS:
         searchFoods(form(), QStringLiteral("mjölk"));
         QVERIFY(lines().join(QLatin1Char('|')).contains(QStringLiteral("--- FABRIKANTER ---")));
 
-        click("ButtonLivsGrupper");
+        click("foodGroupsButton");
         clickButton(f->windows().window<FoodGroupsWindow>(), QStringLiteral("rawMaterialsOnlyBox"));
         QCOMPARE(button->text(), QStringLiteral("Livsmedelsgrupper *"));
         searchFoods(form(), QStringLiteral("mjölk"));
@@ -117,9 +117,9 @@ private Q_SLOTS:
 
     void energyCircleFollowsTheGridCursor() {
         FoodEnergyPieWindow* circle = f->windows().window<FoodEnergyPieWindow>();
-        QCOMPARE(child<QPushButton>(form(), QStringLiteral("ButtonEnergiCirkel"))->toolTip(),
+        QCOMPARE(child<QPushButton>(form(), QStringLiteral("foodEnergyPieButton"))->toolTip(),
                  QStringLiteral("Visar energifördelningen för valt livsmedel"));
-        click("ButtonEnergiCirkel");
+        click("foodEnergyPieButton");
         QVERIFY(circle->isVisible());
         QCOMPARE(circle->windowTitle(), QStringLiteral("Energifördelning"));
         auto* view = child<QChartView>(circle, QStringLiteral("pieView"));
@@ -128,7 +128,7 @@ private Q_SLOTS:
 
         addFoodFromList(form(), QStringLiteral("stroganoff"),
                         QStringLiteral("Korv stroganoff hemlagad"));
-        auto* grid = child<QTableWidget>(form(), QStringLiteral("StringGridMaltid"));
+        auto* grid = child<QTableWidget>(form(), QStringLiteral("mealGrid"));
         clickCell(grid, 0, 0);
         // 6,2 g protein, 24,02 g fat, 5,6 g carbohydrate: E = 10540 + 88874 + 9520 = 108934,
         // so 9,7 %, 81,6 % and 8,7 %.
@@ -142,7 +142,7 @@ private Q_SLOTS:
 
     void fatCompositionChoicesFollowTheMeal() {
         FatCompositionWindow* fat = f->windows().window<FatCompositionWindow>();
-        click("ButtonFett");
+        click("fatCompositionButton");
         QVERIFY(fat->isVisible());
         QCOMPARE(fat->windowTitle(), QStringLiteral("Fettsammansättning energi %"));
         auto* bars = child<HorizontalBarChart>(fat, QStringLiteral("qualityBars"));

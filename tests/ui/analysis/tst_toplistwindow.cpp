@@ -21,7 +21,7 @@ private:
     std::unique_ptr<MainWindowFixture> f;
 
     TopListWindow* openFromMenu() {
-        triggerAction(f->form(), QStringLiteral("Nringstoppen1"));
+        triggerAction(f->form(), QStringLiteral("topListAction"));
         TopListWindow* w = f->windows().window<TopListWindow>();
         return w && w->isVisible() ? w : nullptr;
     }

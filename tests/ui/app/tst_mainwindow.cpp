@@ -97,13 +97,13 @@ private Q_SLOTS:
         MainWindow* form = f.form();
         // At least the designed size; more where the texts need it.
         QVERIFY(form->width() >= 837 && form->height() >= 571);
-        auto* grid = child<QTableWidget>(form, QStringLiteral("StringGridMaltid"));
+        auto* grid = child<QTableWidget>(form, QStringLiteral("mealGrid"));
         QVERIFY(grid);
         QCOMPARE(headings(grid), (QStringList{"Livsmedel", "Antal", "Enhet", "Gram", "klockan"}));
         QCOMPARE(grid->rowCount(), 99);
         QVERIFY(gridIsEmpty(grid));
-        QVERIFY(child<QToolButton>(form, QStringLiteral("SpeedButton1"))->isChecked());
-        auto* day = child<QComboBox>(form, QStringLiteral("ComboBox1"));
+        QVERIFY(child<QToolButton>(form, QStringLiteral("breakfastButton"))->isChecked());
+        auto* day = child<QComboBox>(form, QStringLiteral("dayBox"));
         QCOMPARE(day->count(), 21);
         QCOMPARE(day->currentText(), QStringLiteral("dag1"));
         QCOMPARE(day->itemText(20), QStringLiteral("dag21"));
@@ -167,20 +167,20 @@ private Q_SLOTS:
         const auto action = [form](const char* name) {
             return child<QAction>(form, QString::fromLatin1(name));
         };
-        QVERIFY(action("Nyberkning1")->isVisible());
-        QCOMPARE(action("Hmtaberkning1")->text(), QStringLiteral("Hämta registrering"));
-        QVERIFY(action("Mailaberkning1")->isVisible());
-        QVERIFY(!action("Instllningar1")->isVisible());
-        QVERIFY(!action("Utskrift21")->isVisible());
-        QVERIFY(!action("namnsoek")->isVisible());
-        QCOMPARE(action("namnsoek")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QVERIFY(!child<QMenu>(form, QStringLiteral("Normer1"))->menuAction()->isVisible());
-        QVERIFY(!child<QMenu>(form, QStringLiteral("Register1"))->menuAction()->isVisible());
-        QVERIFY(action("Nringstoppen1")->isVisible());
-        QVERIFY(action("Copyright1")->isVisible());
+        QVERIFY(action("newRegistrationAction")->isVisible());
+        QCOMPARE(action("openRegistrationAction")->text(), QStringLiteral("Hämta registrering"));
+        QVERIFY(action("mailRegistrationAction")->isVisible());
+        QVERIFY(!action("settingsAction")->isVisible());
+        QVERIFY(!action("reportAction")->isVisible());
+        QVERIFY(!action("searchByNameAction")->isVisible());
+        QCOMPARE(action("searchByNameAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QVERIFY(!child<QMenu>(form, QStringLiteral("normsMenu"))->menuAction()->isVisible());
+        QVERIFY(!child<QMenu>(form, QStringLiteral("tablesMenu"))->menuAction()->isVisible());
+        QVERIFY(action("topListAction")->isVisible());
+        QVERIFY(action("aboutAction")->isVisible());
         // The switch to the extended layout is the one analysis control a client sees.
-        QVERIFY(!child<QPushButton>(form, QStringLiteral("ButtonEnklare"))->isHidden());
-        for (const char* hidden : {"favouritesButton", "ButtonSalt", "labelModeButton"})
+        QVERIFY(!child<QPushButton>(form, QStringLiteral("layoutButton"))->isHidden());
+        for (const char* hidden : {"favouritesButton", "saltButton", "labelModeButton"})
             QVERIFY2(!child<QPushButton>(form, QString::fromLatin1(hidden))->isVisibleTo(form),
                      hidden);
         QCOMPARE(child<QPushButton>(form, QStringLiteral("addFoodButton"))->text(),
@@ -190,7 +190,7 @@ private Q_SLOTS:
     void helpButtonShowsInstructions() {
         MainWindowFixture f;
         f.form()->show();
-        clickButton(f.form(), QStringLiteral("ButtonInstruktioner"));
+        clickButton(f.form(), QStringLiteral("instructionsButton"));
         QVERIFY(f.windows().window<InstructionsWindow>()->isVisible());
         auto* memo = child<QPlainTextEdit>(f.windows().window<InstructionsWindow>(),
                                            QStringLiteral("Memo1"));
@@ -200,7 +200,7 @@ private Q_SLOTS:
 
     void aboutBoxNamesTheFoodAgency() {
         MainWindowFixture f;
-        triggerAction(f.form(), QStringLiteral("Copyright1"));
+        triggerAction(f.form(), QStringLiteral("aboutAction"));
         QCOMPARE(f.dialogs.messages.size(), 1);
         const QString text = f.dialogs.messages.first();
         QVERIFY2(text.contains(QStringLiteral("öppna data från Livsmedelsverket")),
@@ -242,14 +242,14 @@ private Q_SLOTS:
         MainWindowFixture f;
         putFood(*f.state);
         f.dialogs.queueAnswer(Dialogs::Answer::Cancel);
-        triggerAction(f.form(), QStringLiteral("Nyberkning1"));
+        triggerAction(f.form(), QStringLiteral("newRegistrationAction"));
         QCOMPARE(
             f.dialogs.questions,
             QStringList{QStringLiteral("Vill du spara pågående registrering innan ny startas?")});
         QCOMPARE(f.state->registration.row(0, 0, 1).kod, QStringLiteral("0_588"));
         QVERIFY(f.form()->hasUnsavedChanges());
         f.dialogs.queueAnswer(Dialogs::Answer::No);
-        triggerAction(f.form(), QStringLiteral("Nyberkning1"));
+        triggerAction(f.form(), QStringLiteral("newRegistrationAction"));
         QVERIFY(f.state->registration.row(0, 0, 1).isEmpty());
         QVERIFY(!f.form()->hasUnsavedChanges());
     }
@@ -257,21 +257,21 @@ private Q_SLOTS:
     void copyAndPasteMeal() {
         MainWindowFixture f;
         MainWindow* form = f.form();
-        triggerAction(form, QStringLiteral("Klistraindennamltid1"));
+        triggerAction(form, QStringLiteral("pasteMealAction"));
         QCOMPARE(f.dialogs.messages.last(), QStringLiteral("Ingen måltid finns att kopiera"));
         putFood(*f.state);
-        triggerAction(form, QStringLiteral("Kopieradennamltid2"));
+        triggerAction(form, QStringLiteral("copyMealAction"));
         QCOMPARE(f.dialogs.messages.last(),
                  QStringLiteral("Måltiden är nu lagrad och kan klistras in i en annan måltid."));
-        clickButton(form, QStringLiteral("SpeedButton2"));
+        clickButton(form, QStringLiteral("lunchButton"));
         QCOMPARE(f.state->CurrentMeal, 1);
-        triggerAction(form, QStringLiteral("Klistraindennamltid1"));
+        triggerAction(form, QStringLiteral("pasteMealAction"));
         QVERIFY(f.form()->hasUnsavedChanges());
-        auto* grid = child<QTableWidget>(form, QStringLiteral("StringGridMaltid"));
+        auto* grid = child<QTableWidget>(form, QStringLiteral("mealGrid"));
         QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Äpple m. skal"));
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("1,0"));
         QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("150"));
-        auto* day = child<QComboBox>(form, QStringLiteral("ComboBox1"));
+        auto* day = child<QComboBox>(form, QStringLiteral("dayBox"));
         QCOMPARE(day->itemText(0), QStringLiteral("DAG1"));
     }
 
@@ -362,7 +362,7 @@ private Q_SLOTS:
         auto* search = child<QLineEdit>(form, QStringLiteral("searchEdit"));
         QVERIFY(!search->isEnabled());
         QVERIFY(!form->menuBar()->isEnabled());
-        auto* status = child<QStatusBar>(form, QStringLiteral("StatusBar1"));
+        auto* status = child<QStatusBar>(form, QStringLiteral("statusBar"));
         QVERIFY(status->isVisible());
         QCOMPARE(status->currentMessage(), QStringLiteral("Läser livsmedelstabellerna …"));
         int started = 0;

@@ -28,9 +28,9 @@ namespace {
 
 // The meal buttons, breakfast first.
 QString mealButton(int meal) {
-    static const char* const names[9] = {"SpeedButton1",  "SpeedButton2",  "SpeedButton3",
-                                         "SpeedButton4",  "SpeedButton12", "SpeedButton13",
-                                         "SpeedButton14", "SpeedButton15", "SpeedButton16"};
+    static const char* const names[9] = {"breakfastButton", "lunchButton",  "dinnerButton",
+                                         "snack1Button",    "snack2Button", "snack3Button",
+                                         "snack4Button",    "snack5Button", "snack6Button"};
     return QString::fromLatin1(names[meal]);
 }
 
@@ -87,11 +87,11 @@ private Q_SLOTS:
 
 private:
     MainWindow* form() { return m_fx->form(); }
-    QTableWidget* grid() { return child<QTableWidget>(form(), QStringLiteral("StringGridMaltid")); }
+    QTableWidget* grid() { return child<QTableWidget>(form(), QStringLiteral("mealGrid")); }
     QListView* list() { return child<QListView>(form(), QStringLiteral("foodListView")); }
     QLineEdit* searchBox() { return child<QLineEdit>(form(), QStringLiteral("searchEdit")); }
     QTimer* searchTimer() { return child<QTimer>(form(), QStringLiteral("quickSearchTimer")); }
-    QListWidget* units() { return child<QListWidget>(form(), QStringLiteral("ListBoxVikter")); }
+    QListWidget* units() { return child<QListWidget>(form(), QStringLiteral("unitList")); }
     const MealRow& row(int r, int meal = -1) {
         return m_fx->state->registration.row(m_fx->state->CurrentDay,
                                              meal < 0 ? m_fx->state->CurrentMeal : meal, r);
@@ -152,8 +152,8 @@ void TestMealGrid::quickSearchAndDoubleClick() {
     QCOMPARE(grid()->item(0, 3)->text(), QStringLiteral("206"));
     QCOMPARE(grid()->currentRow(), 0);
     QCOMPARE(grid()->currentColumn(), 3);
-    QVERIFY(child<QPlainTextEdit>(form(), QStringLiteral("MemoHogerklick"))->isVisible());
-    QVERIFY(child<QTimer>(form(), QStringLiteral("TimerHogerKlick"))->isActive());
+    QVERIFY(child<QPlainTextEdit>(form(), QStringLiteral("rightClickHint"))->isVisible());
+    QVERIFY(child<QTimer>(form(), QStringLiteral("rightClickTimer"))->isActive());
     QVERIFY(form()->hasUnsavedChanges());
     QCOMPARE(m_fx->state->RecentFoods.names(),
              QStringList{QStringLiteral("Mjölk fett 3% berikad")});
@@ -295,22 +295,22 @@ void TestMealGrid::increaseAndDecrease() {
     addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     m_fx->state->history.setClean();
     // A step is a tenth of the unit, here a glass of 206 g: 206 + 20,6 = 226,6.
-    clickButton(form(), QStringLiteral("Button4"));
+    clickButton(form(), QStringLiteral("increaseButton"));
     QCOMPARE(grid()->item(0, 3)->text(), QStringLiteral("227"));
     QVERIFY(form()->hasUnsavedChanges());
     m_fx->state->history.setClean();
-    clickButton(form(), QStringLiteral("Button5"));
+    clickButton(form(), QStringLiteral("decreaseButton"));
     QVERIFY(form()->hasUnsavedChanges());
-    clickButton(form(), QStringLiteral("Button5"));
+    clickButton(form(), QStringLiteral("decreaseButton"));
     QCOMPARE(grid()->item(0, 3)->text(), QStringLiteral("185")); // 226,6 - 2 * 20,6
     // Down to less than a step: asked, and No keeps the row.
     m_fx->state->registration.row(0, 0, 1).gram = 10;
     m_fx->dialogs.queueAnswer(Dialogs::Answer::No);
-    clickButton(form(), QStringLiteral("Button5"));
+    clickButton(form(), QStringLiteral("decreaseButton"));
     QCOMPARE(m_fx->dialogs.questions, QStringList{QStringLiteral("Vill du ta bort denna rad?")});
     QCOMPARE(row(1).gram, 10.0f);
     m_fx->dialogs.queueAnswer(Dialogs::Answer::Yes);
-    clickButton(form(), QStringLiteral("Button5"));
+    clickButton(form(), QStringLiteral("decreaseButton"));
     QVERIFY(row(1).isEmpty());
     QCOMPARE(grid()->item(0, 0)->text(), QString());
     QCOMPARE(QApplication::focusWidget(), searchBox());
@@ -318,7 +318,7 @@ void TestMealGrid::increaseAndDecrease() {
     addFood(QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     addFood(QStringLiteral("fil"), QStringLiteral("Filmjölk fett 3% berikad"));
     clickCell(grid(), 0, 0);
-    clickButton(form(), QStringLiteral("Button6"));
+    clickButton(form(), QStringLiteral("deleteRowButton"));
     QCOMPARE(grid()->item(0, 0)->text(), QStringLiteral("Filmjölk fett 3% berikad"));
     QCOMPARE(grid()->item(1, 0)->text(), QString());
     QCOMPARE(m_fx->dialogs.questions.size(), 2);
@@ -355,7 +355,7 @@ void TestMealGrid::mealsAndDays() {
     QCOMPARE(grid()->item(0, 0)->text(), QString());
     addFood(QStringLiteral("fil"), QStringLiteral("Filmjölk fett 3% berikad"));
     QCOMPARE(row(1, 2).kod, QStringLiteral("0_114"));
-    auto* days = child<QComboBox>(form(), QStringLiteral("ComboBox1"));
+    auto* days = child<QComboBox>(form(), QStringLiteral("dayBox"));
     chooseComboItem(days, 3);
     QCOMPARE(m_fx->state->CurrentDay, 3);
     QCOMPARE(m_fx->state->CurrentMeal, 2);
@@ -504,19 +504,19 @@ void TestMealGrid::viewModeColours() {
     QCOMPARE(grid()->item(9, 2)->foreground().color(), QColor(QRgb(0x0000FF)));
     QCOMPARE(grid()->item(3, 0)->foreground().color(), QColor(QRgb(0xFF00FF)));
     // The view buttons belong to the extended layout.
-    clickButton(form(), QStringLiteral("ButtonEnklare"));
-    clickButton(form(), QStringLiteral("SpeedButton10"));
+    clickButton(form(), QStringLiteral("layoutButton"));
+    clickButton(form(), QStringLiteral("dayViewButton"));
     QCOMPARE(m_fx->state->ViewMode, 1);
     QCOMPARE(grid()->item(3, 0)->foreground().color(), QColor(Qt::black));
     QCOMPARE(child<QToolButton>(form(), mealButton(2))->palette().color(QPalette::ButtonText),
              QColor(QRgb(0x008000)));
-    clickButton(form(), QStringLiteral("SpeedButton9"));
+    clickButton(form(), QStringLiteral("mealViewButton"));
     QCOMPARE(m_fx->state->ViewMode, 0);
     QCOMPARE(grid()->item(1, 0)->foreground().color(), QColor(QRgb(0xFF0000)));
 }
 
 void TestMealGrid::moveDefaultUnit() {
-    pressHiddenButton(form(), QStringLiteral("buttonflyttaenhet"));
+    pressHiddenButton(form(), QStringLiteral("moveUnitButton"));
     QCOMPARE(m_fx->dialogs.messages, QStringList{QStringLiteral("Klart")});
     const std::optional<TableRecord> food =
         m_fx->state->livtab100.findByCode(QStringLiteral("1_065"));

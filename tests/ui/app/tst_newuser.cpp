@@ -54,13 +54,13 @@ private Q_SLOTS:
 
 private:
     MainWindow* form() { return m_fx->form(); }
-    QTableWidget* grid() { return child<QTableWidget>(form(), QStringLiteral("StringGridMaltid")); }
+    QTableWidget* grid() { return child<QTableWidget>(form(), QStringLiteral("mealGrid")); }
     QListView* foods() { return child<QListView>(form(), QStringLiteral("foodListView")); }
     QLineEdit* searchBox() { return child<QLineEdit>(form(), QStringLiteral("searchEdit")); }
     const MealRow& row(int r) { return m_fx->state->registration.row(0, 0, r); }
     void setExtended(bool extended) {
         if (form()->isExtendedLayout() != extended)
-            clickButton(form(), QStringLiteral("ButtonEnklare"));
+            clickButton(form(), QStringLiteral("layoutButton"));
         QCOMPARE(form()->isExtendedLayout(), extended);
     }
     void closeWithoutSaving() {
@@ -100,7 +100,7 @@ void TestNewUser::textsShowWhole() {
     typeIntoGridCell(form(), 0, 3, QStringLiteral("10000"));
     typeIntoGridCell(form(), 0, 4, QStringLiteral("07:30"));
     QCOMPARE(row(1).gram, 10000.0f);
-    QVERIFY(child<QAbstractButton>(form(), QStringLiteral("SpeedButton1"))->font().bold());
+    QVERIFY(child<QAbstractButton>(form(), QStringLiteral("breakfastButton"))->font().bold());
     QCoreApplication::processEvents();
 
     QStringList clipped;
@@ -128,7 +128,7 @@ void TestNewUser::textsShowWhole() {
         if (grid()->columnWidth(c) < cellMetrics.horizontalAdvance(cell) + 6)
             clipped << QStringLiteral("cellen \"%1\" i kolumnen \"%2\"").arg(cell, heading);
     }
-    auto* day = child<QComboBox>(form(), QStringLiteral("ComboBox1"));
+    auto* day = child<QComboBox>(form(), QStringLiteral("dayBox"));
     if (day->width() < day->sizeHint().width())
         clipped << QStringLiteral("dagrutan");
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
@@ -138,7 +138,7 @@ void TestNewUser::manyNutrientsKeepTheirBarLabels() {
     setExtended(true);
     addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     // The user ticks every nutrient and keeps the choice.
-    triggerAction(form(), QStringLiteral("Vljnringsmnen1"));
+    triggerAction(form(), QStringLiteral("nutrientChoiceAction"));
     NutrientChoiceWindow* choice = m_fx->windows().window<NutrientChoiceWindow>();
     QTRY_VERIFY(choice->isVisible());
     int ticked = 0;
@@ -264,7 +264,7 @@ void TestNewUser::savingOverAnotherFileAsks() {
     addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     m_fx->dialogs.queueFileName(dir.filePath(QStringLiteral("kalle"))); // typed without suffix
     m_fx->dialogs.queueAnswer(replace ? Dialogs::Answer::Yes : Dialogs::Answer::No);
-    triggerAction(form(), QStringLiteral("SparaBerkning1"));
+    triggerAction(form(), QStringLiteral("saveRegistrationAction"));
     QVERIFY(m_fx->dialogs.questions.last().contains(QStringLiteral("finns redan")));
     QFile after(kalle);
     QVERIFY(after.open(QIODevice::ReadOnly));
@@ -278,7 +278,7 @@ void TestNewUser::openedNormReachesTheSettings() {
     addFoodFromList(form(), QStringLiteral("mjölk"), QStringLiteral("Mjölk fett 3% berikad"));
     const QString path = dir.filePath(QStringLiteral("norm.vexa"));
     m_fx->dialogs.queueFileName(path);
-    triggerAction(form(), QStringLiteral("SparaBerkning1"));
+    triggerAction(form(), QStringLiteral("saveRegistrationAction"));
     ActiveNorm norm = m_fx->state->norm;
     norm.NormKind = QStringLiteral("vald");
     norm.NormLabel = QStringLiteral("Proteinrik");
@@ -293,7 +293,7 @@ void TestNewUser::openedNormReachesTheSettings() {
                                       QStringLiteral("energySharesGrid"));
     QCOMPARE(ideal->item(0, 0)->text(), QStringLiteral("15"));
     m_fx->dialogs.queueFileName(path);
-    triggerAction(form(), QStringLiteral("Hmtaberkning1"));
+    triggerAction(form(), QStringLiteral("openRegistrationAction"));
     // Protein 100 g x 1700, fat 50 g x 3700, carbohydrate 200 g x 1700 of the energy.
     QCOMPARE(ideal->item(0, 0)->text(), QStringLiteral("24"));
     QCOMPARE(ideal->item(1, 0)->text(), QStringLiteral("27"));
@@ -305,7 +305,7 @@ void TestNewUser::openedNormReachesTheSettings() {
 }
 
 void TestNewUser::closingEndsTheProgram() {
-    clickButton(form(), QStringLiteral("ButtonInstruktioner"));
+    clickButton(form(), QStringLiteral("instructionsButton"));
     QWidget* help = m_fx->windows().window<InstructionsWindow>();
     QTRY_VERIFY(help->isVisible());
     form()->close();

@@ -35,12 +35,12 @@ private Q_SLOTS:
 
 private:
     MainWindow* form() { return m_fx->form(); }
-    QTableWidget* grid() { return child<QTableWidget>(form(), QStringLiteral("StringGridMaltid")); }
+    QTableWidget* grid() { return child<QTableWidget>(form(), QStringLiteral("mealGrid")); }
     QListView* foods() { return child<QListView>(form(), QStringLiteral("foodListView")); }
     QLineEdit* searchBox() { return child<QLineEdit>(form(), QStringLiteral("searchEdit")); }
     void saveAs(const QString& path) {
         m_fx->dialogs.queueFileName(path);
-        triggerAction(form(), QStringLiteral("SparaBerkning1"));
+        triggerAction(form(), QStringLiteral("saveRegistrationAction"));
         QVERIFY(!form()->hasUnsavedChanges());
     }
     // Closing asks the save question; Avbryt keeps the window open.
@@ -102,14 +102,14 @@ void TestUnsavedChanges::everyEditAsksBeforeClosing() {
     verifyClosesWithoutAsking();
     clickCell(grid(), 0, 0);
     if (edit == QStringLiteral("Öka")) {
-        clickButton(form(), QStringLiteral("Button4"));
+        clickButton(form(), QStringLiteral("increaseButton"));
     } else if (edit == QStringLiteral("Minska")) {
-        clickButton(form(), QStringLiteral("Button5"));
+        clickButton(form(), QStringLiteral("decreaseButton"));
     } else if (edit == QStringLiteral("Ta bort rad")) {
-        clickButton(form(), QStringLiteral("Button6"));
+        clickButton(form(), QStringLiteral("deleteRowButton"));
     } else if (edit == QStringLiteral("enhet")) {
         clickCell(grid(), 0, 0, Qt::RightButton);
-        auto* units = child<QListWidget>(form(), QStringLiteral("ListBoxVikter"));
+        auto* units = child<QListWidget>(form(), QStringLiteral("unitList"));
         QTRY_VERIFY(units->isVisible());
         QVERIFY(units->count() > 1);
         clickCell(units, units->count() > 2 ? 2 : 1);
@@ -122,9 +122,9 @@ void TestUnsavedChanges::everyEditAsksBeforeClosing() {
     } else if (edit == QStringLiteral("nytt livsmedel")) {
         addFoodFromList(form(), QStringLiteral("kaffe"), QStringLiteral("Kaffe bryggt"));
     } else if (edit == QStringLiteral("klistra in")) {
-        triggerAction(form(), QStringLiteral("Kopieradennamltid2"));
-        clickButton(form(), QStringLiteral("SpeedButton2"));
-        triggerAction(form(), QStringLiteral("Klistraindennamltid1"));
+        triggerAction(form(), QStringLiteral("copyMealAction"));
+        clickButton(form(), QStringLiteral("lunchButton"));
+        triggerAction(form(), QStringLiteral("pasteMealAction"));
     } else if (edit == QStringLiteral("klockslagsrad")) {
         searchBox()->clear();
         typeText(searchBox(), QStringLiteral("12:00"));
@@ -143,10 +143,10 @@ void TestUnsavedChanges::everyEditAsksBeforeClosing() {
         QCOMPARE(grid()->item(0, 0)->text(), QStringLiteral("Kaffe bryggt"));
     } else if (edit == QStringLiteral("Ny registrering ångrad")) {
         // An empty new registration has nothing to save; undoing it brings the meal back.
-        triggerAction(form(), QStringLiteral("Nyberkning1"));
+        triggerAction(form(), QStringLiteral("newRegistrationAction"));
         QVERIFY(!form()->hasUnsavedChanges());
         QVERIFY(m_fx->state->registration.isMealEmpty(0, 0));
-        triggerAction(form(), QStringLiteral("ngra1"));
+        triggerAction(form(), QStringLiteral("undoAction"));
         QCOMPARE(m_fx->state->registration.filledRowCount(0, 0), 2);
     }
     QVERIFY2(form()->hasUnsavedChanges(), qPrintable(edit));
@@ -156,14 +156,14 @@ void TestUnsavedChanges::everyEditAsksBeforeClosing() {
 void TestUnsavedChanges::undoToTheSavedStateClosesWithoutAsking() {
     const float saved = m_fx->state->registration.row(0, 0, 1).gram;
     clickCell(grid(), 0, 0);
-    clickButton(form(), QStringLiteral("Button4"));
-    clickButton(form(), QStringLiteral("Button4"));
+    clickButton(form(), QStringLiteral("increaseButton"));
+    clickButton(form(), QStringLiteral("increaseButton"));
     typeIntoGridCell(form(), 1, 4, QStringLiteral("08:15"));
     QVERIFY(m_fx->state->registration.row(0, 0, 1).gram > saved);
-    triggerAction(form(), QStringLiteral("ngra1"));
-    triggerAction(form(), QStringLiteral("ngra1"));
+    triggerAction(form(), QStringLiteral("undoAction"));
+    triggerAction(form(), QStringLiteral("undoAction"));
     QVERIFY(form()->hasUnsavedChanges());
-    triggerAction(form(), QStringLiteral("ngra1"));
+    triggerAction(form(), QStringLiteral("undoAction"));
     QCOMPARE(m_fx->state->registration.row(0, 0, 1).gram, saved);
     QVERIFY(m_fx->state->registration.row(0, 0, 2).klockan.isEmpty());
     QVERIFY(!form()->hasUnsavedChanges());
@@ -172,19 +172,19 @@ void TestUnsavedChanges::undoToTheSavedStateClosesWithoutAsking() {
 
 void TestUnsavedChanges::redoComesBackAfterUndo() {
     clickCell(grid(), 1, 0);
-    clickButton(form(), QStringLiteral("Button6"));
+    clickButton(form(), QStringLiteral("deleteRowButton"));
     QCOMPARE(m_fx->state->registration.filledRowCount(0, 0), 1);
     QTest::keyClick(form(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_fx->state->registration.filledRowCount(0, 0), 2);
     QCOMPARE(grid()->item(1, 0)->text(), QStringLiteral("Banan"));
-    triggerAction(form(), QStringLiteral("Grom1"));
+    triggerAction(form(), QStringLiteral("redoAction"));
     QCOMPARE(m_fx->state->registration.filledRowCount(0, 0), 1);
     QVERIFY(grid()->item(1, 0)->text().isEmpty());
     QVERIFY(form()->hasUnsavedChanges());
 }
 
 void TestUnsavedChanges::typedNoteCounts() {
-    triggerAction(form(), QStringLiteral("Extrainfo1"));
+    triggerAction(form(), QStringLiteral("noteAction"));
     auto* note =
         child<QPlainTextEdit>(m_fx->windows().window<NoteWindow>(), QStringLiteral("noteEdit"));
     typeText(note, QStringLiteral("Åt på restaurang"));

@@ -481,13 +481,13 @@ private Q_SLOTS:
     void registerMenuOpensTheEditors_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("window");
-        QTest::newRow("livtab") << "Livsmedelstabell1"
+        QTest::newRow("livtab") << "agencyTableAction"
                                 << "AgencyTableWindow";
-        QTest::newRow("fabrikant") << "Fabrikanter1"
+        QTest::newRow("fabrikant") << "manufacturerTableAction"
                                    << "ManufacturerTableWindow";
-        QTest::newRow("egna") << "Egna1"
+        QTest::newRow("egna") << "ownFoodsTableAction"
                               << "OwnFoodsTableWindow";
-        QTest::newRow("dabas") << "Dabas1"
+        QTest::newRow("dabas") << "dabasTableAction"
                                << "DabasTableWindow";
     }
     void registerMenuOpensTheEditors() {
@@ -495,7 +495,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         MainWindowFixture f;
         // The Register menu belongs to the extended layout.
-        clickButton(f.form(), QStringLiteral("ButtonEnklare"));
+        clickButton(f.form(), QStringLiteral("layoutButton"));
         triggerAction(f.form(), action);
         FoodTableEditor* e = editor(f, window);
         QVERIFY(e->isVisible());
@@ -504,7 +504,7 @@ private Q_SLOTS:
 
     void gramFileFromTheMainWindow() {
         MainWindowFixture f;
-        pressHiddenButton(f.form(), QStringLiteral("ButtonSkrivLivtab"));
+        pressHiddenButton(f.form(), QStringLiteral("writeGramFileButton"));
         const int foods = f.state->livtab100.count();
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Antal artiklar = %1").arg(foods)});
         QFile file(f.data.filePath(QStringLiteral("gramfil.txt")));
@@ -517,7 +517,7 @@ private Q_SLOTS:
 
     void aboutBoxShowsTheImportedVersion() {
         MainWindowFixture f;
-        triggerAction(f.form(), QStringLiteral("Copyright1"));
+        triggerAction(f.form(), QStringLiteral("aboutAction"));
         // The bundled table names its release; an imported one replaces it.
         QVERIFY(f.dialogs.messages.last().endsWith(QStringLiteral(
             "\nLivsmedelsdatabas: Livsmedelsverkets livsmedelsdatabas version 2022-05-24")));
@@ -530,7 +530,7 @@ private Q_SLOTS:
                      QStringLiteral("Livsmedelsverkets livsmedelsdatabas version 2024-01-15"),
                      &error),
                  qPrintable(error));
-        triggerAction(f.form(), QStringLiteral("Copyright1"));
+        triggerAction(f.form(), QStringLiteral("aboutAction"));
         QVERIFY(f.dialogs.messages.last().endsWith(QStringLiteral(
             "\nLivsmedelsdatabas: Livsmedelsverkets livsmedelsdatabas version 2024-01-15")));
     }

@@ -70,7 +70,7 @@ class TestDiabetesWindows : public QObject {
     WindowRegistry& windows() { return f->windows(); }
 
     DayTimelineWindow* openTimeline() {
-        clickButton(form(), QStringLiteral("Button8"));
+        clickButton(form(), QStringLiteral("timelineButton"));
         DayTimelineWindow* dygn = windows().window<DayTimelineWindow>();
         [&] { QTRY_VERIFY(dygn->isVisible()); }();
         return dygn;
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(f->startResult(), WindowSet::Result::Ok);
         form()->show();
         if (!form()->isExtendedLayout())
-            clickButton(form(), QStringLiteral("ButtonEnklare"));
+            clickButton(form(), QStringLiteral("layoutButton"));
         QVERIFY(form()->isExtendedLayout());
     }
     void cleanup() {
@@ -116,12 +116,12 @@ private Q_SLOTS:
         QVERIFY(child<QPushButton>(dygn, QStringLiteral("scaleUpButton"))->isVisible());
         QVERIFY(child<QPushButton>(dygn, QStringLiteral("scaleDownButton"))->isVisible());
 
-        clickButton(form(), QStringLiteral("ButtonInsulin"));
+        clickButton(form(), QStringLiteral("insulinButton"));
         QTRY_VERIFY(windows().window<CarbCountingWindow>()->isVisible());
         // The simple layout offers neither.
-        clickButton(form(), QStringLiteral("ButtonEnklare"));
-        QVERIFY(!child<QPushButton>(form(), QStringLiteral("Button8"))->isVisible());
-        QVERIFY(!child<QPushButton>(form(), QStringLiteral("ButtonInsulin"))->isVisible());
+        clickButton(form(), QStringLiteral("layoutButton"));
+        QVERIFY(!child<QPushButton>(form(), QStringLiteral("timelineButton"))->isVisible());
+        QVERIFY(!child<QPushButton>(form(), QStringLiteral("insulinButton"))->isVisible());
     }
 
     void glucoseReadingsShowInTheTimeline() {
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(glucosePoints(dygn).size(), 2);
 
         // Another day has its own readings; coming back brings the first day's again.
-        auto* days = child<QComboBox>(form(), QStringLiteral("ComboBox1"));
+        auto* days = child<QComboBox>(form(), QStringLiteral("dayBox"));
         chooseComboItem(days, 1);
         QCOMPARE(grid->item(0, 0)->text(), QString());
         QVERIFY(glucosePoints(dygn).isEmpty());
@@ -171,7 +171,7 @@ private Q_SLOTS:
 
         // Undo takes the last reading back.
         chooseComboItem(days, 1);
-        triggerAction(form(), QStringLiteral("ngra1"));
+        triggerAction(form(), QStringLiteral("undoAction"));
         QCOMPARE(grid->item(0, 1)->text(), QString());
     }
 
@@ -244,7 +244,7 @@ private Q_SLOTS:
         state().registration.row(0, 0, 1) = food(QStringLiteral("Gröt"), 62);
         state().registration.row(0, 2, 1) = food(QStringLiteral("Pasta"), 75);
         form()->Recalculate();
-        clickButton(form(), QStringLiteral("ButtonInsulin"));
+        clickButton(form(), QStringLiteral("insulinButton"));
         CarbCountingWindow* window = windows().window<CarbCountingWindow>();
         QTRY_VERIFY(window->isVisible());
         auto* grid = child<QTableWidget>(window, QStringLiteral("doseGrid"));

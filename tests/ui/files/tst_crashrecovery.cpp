@@ -48,7 +48,7 @@ QByteArray bytesOf(const QString& path) {
 }
 
 QTableWidget* grid(QWidget* form) {
-    return child<QTableWidget>(form, QStringLiteral("StringGridMaltid"));
+    return child<QTableWidget>(form, QStringLiteral("mealGrid"));
 }
 
 // The program started on dataDir, as the desktop program starts it, with scripted dialogs.
@@ -282,7 +282,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery), RecoveryAutosave::kIntervalMs * 3);
 
         program.dialogs.queueFileName(program.data.filePath(QStringLiteral("kalle.vexa")));
-        triggerAction(program.form(), QStringLiteral("SparaBerkning1"));
+        triggerAction(program.form(), QStringLiteral("saveRegistrationAction"));
         QVERIFY(QFile::exists(program.data.filePath(QStringLiteral("kalle.vexa"))));
         QVERIFY(!QFile::exists(recovery));
     }
@@ -296,7 +296,7 @@ private Q_SLOTS:
             addFoodFromList(writer.form(), QStringLiteral("mjölk"),
                             firstFood(*writer.state, QStringLiteral("mjölk")));
             writer.dialogs.queueFileName(program.data.filePath(QStringLiteral("kalle.vexa")));
-            triggerAction(writer.form(), QStringLiteral("SparaBerkning1"));
+            triggerAction(writer.form(), QStringLiteral("saveRegistrationAction"));
         }
         const QString name = firstFood(*program.state, QStringLiteral("mjölk"));
         program.form()->registrationFiles().openGiven(

@@ -88,7 +88,7 @@ private Q_SLOTS:
 
         const QString chosen = f.data.filePath(QStringLiteral("kalle"));
         f.dialogs.queueFileName(chosen);
-        trigger(f.form(), "SparaBerkning1");
+        trigger(f.form(), "saveRegistrationAction");
 
         const QString vexa = f.data.filePath(QStringLiteral("kalle.vexa"));
         QCOMPARE(f.dialogs.fileDialogs, QStringList{"Spara registrering"});
@@ -110,11 +110,11 @@ private Q_SLOTS:
         MainWindowFixture f;
         putFood(*f.state, 0, 0, 1, QStringLiteral("0_123"), 50);
         f.dialogs.queueFileName(QString()); // the dialog is cancelled
-        trigger(f.form(), "SparaBerkning1");
+        trigger(f.form(), "saveRegistrationAction");
         QVERIFY(f.form()->hasUnsavedChanges());
 
         f.dialogs.queueFileName(f.data.filePath(QStringLiteral("saknas/kalle.vexa")));
-        trigger(f.form(), "SparaBerkning1");
+        trigger(f.form(), "saveRegistrationAction");
         QVERIFY(f.form()->hasUnsavedChanges());
         // One save, one message: nothing of the set was written.
         QCOMPARE(f.dialogs.messages.size(), 1);
@@ -136,12 +136,12 @@ private Q_SLOTS:
         typeNote(f.windows().window<NoteWindow>(), {"rad 1", "rad 2"});
         const QString vexa = f.data.filePath(QStringLiteral("kalle.vexa"));
         f.dialogs.queueFileName(vexa);
-        trigger(f.form(), "SparaBerkning1");
+        trigger(f.form(), "saveRegistrationAction");
 
         MainWindowFixture g;
         QCOMPARE(g.startResult(), WindowSet::Result::Ok);
         g.dialogs.queueFileName(vexa);
-        trigger(g.form(), "Hmtaberkning1");
+        trigger(g.form(), "openRegistrationAction");
         QCOMPARE(g.dialogs.fileDialogs, QStringList{"Öppna registrering"});
         QCOMPARE(g.dialogs.messages, QStringList());
         QCOMPARE(g.state->registration.row(2, 0, 2).livsmedel,
@@ -163,18 +163,17 @@ private Q_SLOTS:
                  QStringList{"Exempel Näringsdryck vanilj"});
 
         // Day 3 is shown when chosen in the day box.
-        chooseComboItem(child<QComboBox>(g.form(), QStringLiteral("ComboBox1")), 2);
+        chooseComboItem(child<QComboBox>(g.form(), QStringLiteral("dayBox")), 2);
         QCOMPARE(g.state->CurrentDay, 2);
-        QCOMPARE(
-            child<QTableWidget>(g.form(), QStringLiteral("StringGridMaltid"))->item(1, 0)->text(),
-            QStringLiteral("Mormors köttbullar (exempel)"));
+        QCOMPARE(child<QTableWidget>(g.form(), QStringLiteral("mealGrid"))->item(1, 0)->text(),
+                 QStringLiteral("Mormors köttbullar (exempel)"));
     }
 
     void openingAsksToSaveAndCancelKeepsTheRegistration() {
         MainWindowFixture f;
         putFood(*f.state, 0, 0, 1, QStringLiteral("0_123"), 50);
         f.dialogs.queueAnswer(Dialogs::Answer::Cancel);
-        trigger(f.form(), "Hmtaberkning1");
+        trigger(f.form(), "openRegistrationAction");
         QCOMPARE(f.dialogs.questions,
                  QStringList{"Vill du spara pågående registrering innan ny startas?"});
         QVERIFY(f.dialogs.fileDialogs.isEmpty());
@@ -185,7 +184,7 @@ private Q_SLOTS:
         MainWindowFixture f;
         f.data.write(QStringLiteral("trasig.vexa"), "inte en siffra\r\n");
         f.dialogs.queueFileName(f.data.filePath(QStringLiteral("trasig.vexa")));
-        trigger(f.form(), "Hmtaberkning1");
+        trigger(f.form(), "openRegistrationAction");
         QCOMPARE(f.dialogs.messages, QStringList{"Kan ej öppna registrering"});
     }
 
@@ -202,7 +201,7 @@ private Q_SLOTS:
                 lines << QStringLiteral("*%1/%2").arg(d).arg(m);
         f.data.write(QStringLiteral("stor.vexa"), TextCodec::joinLines(lines));
         f.dialogs.queueFileName(f.data.filePath(QStringLiteral("stor.vexa")));
-        trigger(f.form(), "Hmtaberkning1");
+        trigger(f.form(), "openRegistrationAction");
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages.first().endsWith("Detta lästes inte in: 2 livsmedelsrader."));
         QCOMPARE(f.state->registration.filledRowCount(0, 0), 99);
@@ -216,15 +215,14 @@ private Q_SLOTS:
                      TextCodec::joinLines({"0", "0", "0_150", "150", "9_999", "10"}));
         const QString path = f.data.filePath(QStringLiteral("gammal.vexa"));
         f.dialogs.queueFileName(path);
-        trigger(f.form(), "Hmtaberkning1");
+        trigger(f.form(), "openRegistrationAction");
         QCOMPARE(f.dialogs.messages,
                  QStringList{"dag=1 maltid=1 rad=3 Livsmedel med nr 9_999 finns ej."});
         QCOMPARE(f.state->registration.row(0, 0, 2).livsmedel,
                  QStringLiteral("Mellanmjölk fett 1,5% berikad"));
         QCOMPARE(f.form()->windowTitle(), path + "   Standard");
-        QCOMPARE(
-            child<QTableWidget>(f.form(), QStringLiteral("StringGridMaltid"))->item(1, 3)->text(),
-            QStringLiteral("150"));
+        QCOMPARE(child<QTableWidget>(f.form(), QStringLiteral("mealGrid"))->item(1, 3)->text(),
+                 QStringLiteral("150"));
     }
 
     void deleteRemovesTheRegistrationFiles() {
@@ -237,7 +235,7 @@ private Q_SLOTS:
         const QString vexa = f.data.filePath(QStringLiteral("kalle.vexa"));
         f.dialogs.queueFileName(vexa);
         f.dialogs.queueFileName(QString()); // the dialog opens again until cancelled
-        trigger(f.form(), "Radera");
+        trigger(f.form(), "deleteRegistrationAction");
         QCOMPARE(f.dialogs.fileDialogs, (QStringList{"Välj registrering som du vill radera.",
                                                      "Välj registrering som du vill radera."}));
         QCOMPARE(f.dialogs.messages, QStringList{vexa + " borttagen"});
@@ -264,27 +262,27 @@ private Q_SLOTS:
         f.state->norm.NormKind = QStringLiteral("harrisnorm");
         const QString vexa = f.data.filePath(QStringLiteral("h.vexa"));
         f.dialogs.queueFileName(vexa);
-        trigger(f.form(), "SparaBerkning1");
+        trigger(f.form(), "saveRegistrationAction");
         // Written beside its place first, then put there with the rest of the set.
         QCOMPARE(written,
                  QStringList{f.data.filePath(QStringLiteral("h.harris")) + FileSet::kAsideSuffix});
         QCOMPARE(fileLines(f.data.filePath(QStringLiteral("h.harris"))), QStringList{"Man"});
         QVERIFY(!QFile::exists(written.first()));
         f.dialogs.queueFileName(vexa);
-        trigger(f.form(), "Hmtaberkning1");
+        trigger(f.form(), "openRegistrationAction");
         QCOMPARE(read, QStringList{f.data.filePath(QStringLiteral("h.harris"))});
     }
 
     void typingInTheNoteMarksTheRegistrationChanged() {
         MainWindowFixture f;
         QVERIFY(!f.form()->hasUnsavedChanges());
-        trigger(f.form(), "Extrainfo1");
+        trigger(f.form(), "noteAction");
         QVERIFY(f.windows().window<NoteWindow>()->isVisible());
         typeNote(f.windows().window<NoteWindow>(), {QStringLiteral("a")});
         QVERIFY(f.form()->hasUnsavedChanges());
         // A new registration asks to save, and empties the note.
         f.dialogs.queueAnswer(Dialogs::Answer::No);
-        trigger(f.form(), "Nyberkning1");
+        trigger(f.form(), "newRegistrationAction");
         QCOMPARE(f.dialogs.questions.size(), 1);
         QVERIFY(f.state->note.lines().isEmpty());
         QVERIFY(!f.form()->hasUnsavedChanges());

@@ -50,7 +50,7 @@ private Q_SLOTS:
         m_fx = std::make_unique<MainWindowFixture>();
         QCOMPARE(m_fx->startResult(), WindowSet::Result::Ok);
         if (!form()->isExtendedLayout())
-            clickButton(form(), QStringLiteral("ButtonEnklare"));
+            clickButton(form(), QStringLiteral("layoutButton"));
     }
     void cleanup() {
         if (form()->hasUnsavedChanges())
@@ -60,7 +60,7 @@ private Q_SLOTS:
     }
 
     void menuItemsShowTheWindows() {
-        triggerAction(form(), QStringLiteral("Aktiviteter1"));
+        triggerAction(form(), QStringLiteral("activitiesAction"));
         QVERIFY(aktiv()->isVisible());
         QCOMPARE(aktiv()->windowTitle(), QStringLiteral("Dina aktiviteter"));
         QCOMPARE(box("ageEdit")->text(), QStringLiteral("15"));
@@ -77,7 +77,7 @@ private Q_SLOTS:
     }
 
     void anActivityMakesTheActivityNorm() {
-        triggerAction(form(), QStringLiteral("Aktiviteter1"));
+        triggerAction(form(), QStringLiteral("activitiesAction"));
         retype(box("ageEdit"), QStringLiteral("40"));
         retype(box("weightEdit"), QStringLiteral("80"));
         clickButton(aktiv(), QStringLiteral("sexChoiceItem1"));
@@ -120,7 +120,7 @@ private Q_SLOTS:
     }
 
     void okaAndMinskaStepTheMinutes() {
-        triggerAction(form(), QStringLiteral("Aktiviteter1"));
+        triggerAction(form(), QStringLiteral("activitiesAction"));
         addActivity(QStringLiteral(" Alla grupper"), QStringLiteral("Sova (1.0)"));
         typeMinutes(1, QStringLiteral("5"));
         clickButton(aktiv(), QStringLiteral("increaseButton"));
@@ -139,7 +139,7 @@ private Q_SLOTS:
     }
 
     void removingARowMovesTheOthersUp() {
-        triggerAction(form(), QStringLiteral("Aktiviteter1"));
+        triggerAction(form(), QStringLiteral("activitiesAction"));
         addActivity(QStringLiteral(" Alla grupper"), QStringLiteral("Sova (1.0)"));
         addActivity(QStringLiteral(" Alla grupper"), QStringLiteral("Volleyboll (4.0)"));
         grid()->setCurrentCell(1, 0);
@@ -168,7 +168,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QFETCH(QString, kept);
-        triggerAction(form(), QStringLiteral("Aktiviteter1"));
+        triggerAction(form(), QStringLiteral("activitiesAction"));
         QLineEdit* edit = box(boxName);
         edit->setFocus();
         edit->end(false);
@@ -179,7 +179,7 @@ private Q_SLOTS:
     }
 
     void minutesRefuseLettersAndOtherColumnsAreFixed() {
-        triggerAction(form(), QStringLiteral("Aktiviteter1"));
+        triggerAction(form(), QStringLiteral("activitiesAction"));
         addActivity(QStringLiteral(" Alla grupper"), QStringLiteral("Sova (1.0)"));
         typeMinutes(1, QStringLiteral("en timme"));
         QCOMPARE(m_fx->dialogs.messages, QStringList{"Skriv minuterna som ett tal, 0 eller mer."});
@@ -190,7 +190,7 @@ private Q_SLOTS:
     }
 
     void activityListSavedAndOpenedFromTheWindow() {
-        triggerAction(form(), QStringLiteral("Aktiviteter1"));
+        triggerAction(form(), QStringLiteral("activitiesAction"));
         retype(box("ageEdit"), QStringLiteral("40"));
         addActivity(QStringLiteral(" Alla grupper"), QStringLiteral("Volleyboll (4.0)"));
         const QString path = m_fx->data.filePath(QStringLiteral("dag1"));
@@ -213,18 +213,18 @@ private Q_SLOTS:
     }
 
     void registrationKeepsItsActivities() {
-        triggerAction(form(), QStringLiteral("Aktiviteter1"));
+        triggerAction(form(), QStringLiteral("activitiesAction"));
         retype(box("ageEdit"), QStringLiteral("40"));
         addActivity(QStringLiteral(" Alla grupper"), QStringLiteral("Volleyboll (4.0)"));
         const float kcal = need(*m_fx->state, nutrient::Kcal);
         const QString vexa = m_fx->data.filePath(QStringLiteral("kalle.vexa"));
         m_fx->dialogs.queueFileName(vexa);
-        triggerAction(form(), QStringLiteral("SparaBerkning1"));
+        triggerAction(form(), QStringLiteral("saveRegistrationAction"));
         QVERIFY(QFile::exists(m_fx->data.filePath(QStringLiteral("kalle.akt"))));
 
         MainWindowFixture g;
         g.dialogs.queueFileName(vexa);
-        triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
+        triggerAction(g.form(), QStringLiteral("openRegistrationAction"));
         QCOMPARE(g.dialogs.messages, QStringList());
         auto* other = g.windows().window<ActivitiesWindow>();
         QCOMPARE(child<QLineEdit>(other, QStringLiteral("ageEdit"))->text(), QStringLiteral("40"));
@@ -237,7 +237,7 @@ private Q_SLOTS:
     }
 
     void activitiesComeBackWithoutTheWindow() {
-        triggerAction(form(), QStringLiteral("Aktiviteter1"));
+        triggerAction(form(), QStringLiteral("activitiesAction"));
         retype(box("ageEdit"), QStringLiteral("40"));
         addActivity(QStringLiteral(" Alla grupper"), QStringLiteral("Volleyboll (4.0)"));
         typeMinutes(1, QStringLiteral("60"));
@@ -246,7 +246,7 @@ private Q_SLOTS:
         const QString activity = box("activityEnergyEdit")->text();
         const QString vexa = m_fx->data.filePath(QStringLiteral("kalle.vexa"));
         m_fx->dialogs.queueFileName(vexa);
-        triggerAction(form(), QStringLiteral("SparaBerkning1"));
+        triggerAction(form(), QStringLiteral("saveRegistrationAction"));
         const QByteArray akt = bytesOf(m_fx->data.filePath(QStringLiteral("kalle.akt")));
         QVERIFY(akt.startsWith("40\r\n55\r\n0\r\nVolleyboll (4.0)\r\n60\r\n4.0\r\n"));
 
@@ -254,7 +254,7 @@ private Q_SLOTS:
         // list, and no window is made for it.
         MainWindowFixture g;
         g.dialogs.queueFileName(vexa);
-        triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
+        triggerAction(g.form(), QStringLiteral("openRegistrationAction"));
         QCOMPARE(g.dialogs.messages, QStringList());
         QVERIFY(g.windows().made().empty());
         QCOMPARE(g.state->norm.NormKind, QStringLiteral("aktivnorm"));
@@ -264,14 +264,14 @@ private Q_SLOTS:
 
         // Saved again before the window was ever opened: the same list beside it.
         g.dialogs.queueFileName(g.data.filePath(QStringLiteral("kalle2.vexa")));
-        triggerAction(g.form(), QStringLiteral("SparaBerkning1"));
+        triggerAction(g.form(), QStringLiteral("saveRegistrationAction"));
         QCOMPARE(bytesOf(g.data.filePath(QStringLiteral("kalle2.akt"))), akt);
         QVERIFY(g.windows().made().empty());
 
         // Opened afterwards, the window shows the list and its figures.
         if (!g.form()->isExtendedLayout())
-            clickButton(g.form(), QStringLiteral("ButtonEnklare"));
-        triggerAction(g.form(), QStringLiteral("Aktiviteter1"));
+            clickButton(g.form(), QStringLiteral("layoutButton"));
+        triggerAction(g.form(), QStringLiteral("activitiesAction"));
         auto* other = g.windows().window<ActivitiesWindow>();
         QCOMPARE(child<QLineEdit>(other, QStringLiteral("ageEdit"))->text(), QStringLiteral("40"));
         auto* grid = child<QTableWidget>(other, QStringLiteral("kcalGrid"));
@@ -284,17 +284,17 @@ private Q_SLOTS:
     }
 
     void damagedSideFileKeepsTheSavedNorm() {
-        triggerAction(form(), QStringLiteral("Aktiviteter1"));
+        triggerAction(form(), QStringLiteral("activitiesAction"));
         retype(box("ageEdit"), QStringLiteral("40"));
         const QString vexa = m_fx->data.filePath(QStringLiteral("kalle.vexa"));
         m_fx->dialogs.queueFileName(vexa);
-        triggerAction(form(), QStringLiteral("SparaBerkning1"));
+        triggerAction(form(), QStringLiteral("saveRegistrationAction"));
         const float kcal = need(*m_fx->state, nutrient::Kcal);
         m_fx->data.write(QStringLiteral("kalle.akt"), "40\r\n55\r\nkvinna\r\n");
 
         MainWindowFixture g;
         g.dialogs.queueFileName(vexa);
-        triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
+        triggerAction(g.form(), QStringLiteral("openRegistrationAction"));
         QCOMPARE(g.dialogs.messages.size(), 1);
         QVERIFY2(
             g.dialogs.messages.first().contains(QStringLiteral("Kan ej öppna aktivitetslistan")),
@@ -308,7 +308,7 @@ private Q_SLOTS:
     }
 
     void activityTableEditedWithThePassword() {
-        triggerAction(form(), QStringLiteral("Aktiviteter1"));
+        triggerAction(form(), QStringLiteral("activitiesAction"));
         triggerAction(aktiv(), QStringLiteral("activityTableAction"));
         QWidget* table = m_fx->windows().window<ActivityTableWindow>();
         QVERIFY(table->isVisible());

@@ -31,7 +31,7 @@ private Q_SLOTS:
         m_fx = std::make_unique<MainWindowFixture>();
         QCOMPARE(m_fx->startResult(), WindowSet::Result::Ok);
         if (!m_fx->form()->isExtendedLayout())
-            clickButton(m_fx->form(), QStringLiteral("ButtonEnklare"));
+            clickButton(m_fx->form(), QStringLiteral("layoutButton"));
     }
     void cleanup() {
         if (m_fx->form()->hasUnsavedChanges())
@@ -42,8 +42,8 @@ private Q_SLOTS:
 
     void menuItemsShowTheWindow_data() {
         QTest::addColumn<QString>("item");
-        QTest::newRow("Normer") << "Ketogenkost1";
-        QTest::newRow("Arkiv") << "ketogen";
+        QTest::newRow("Normer") << "ketogenicAction";
+        QTest::newRow("Arkiv") << "ketogenicFileAction";
     }
     void menuItemsShowTheWindow() {
         QFETCH(QString, item);
@@ -125,12 +125,12 @@ private Q_SLOTS:
         clickButton(window(), QStringLiteral("applyButton"));
         const QString vexa = m_fx->data.filePath(QStringLiteral("keto.vexa"));
         m_fx->dialogs.queueFileName(vexa);
-        triggerAction(m_fx->form(), QStringLiteral("SparaBerkning1"));
+        triggerAction(m_fx->form(), QStringLiteral("saveRegistrationAction"));
         QVERIFY(QFile::exists(m_fx->data.filePath(QStringLiteral("keto.ketogen"))));
 
         MainWindowFixture g;
         g.dialogs.queueFileName(vexa);
-        triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
+        triggerAction(g.form(), QStringLiteral("openRegistrationAction"));
         QCOMPARE(g.dialogs.messages, QStringList());
         auto* other =
             child<QTableWidget>(g.windows().window<KetogenicWindow>(), QStringLiteral("inputGrid"));
@@ -149,12 +149,12 @@ private Q_SLOTS:
         clickButton(window(), QStringLiteral("applyButton"));
         const QString vexa = m_fx->data.filePath(QStringLiteral("keto.vexa"));
         m_fx->dialogs.queueFileName(vexa);
-        triggerAction(m_fx->form(), QStringLiteral("SparaBerkning1"));
+        triggerAction(m_fx->form(), QStringLiteral("saveRegistrationAction"));
         m_fx->data.write(QStringLiteral("keto.ketogen"), "Man\r\nsex\r\n");
 
         MainWindowFixture g;
         g.dialogs.queueFileName(vexa);
-        triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
+        triggerAction(g.form(), QStringLiteral("openRegistrationAction"));
         QCOMPARE(g.dialogs.messages.size(), 1);
         QVERIFY2(g.dialogs.messages.first().contains(QStringLiteral("för kort")),
                  qPrintable(g.dialogs.messages.first()));
@@ -165,7 +165,7 @@ private Q_SLOTS:
 
 private:
     void openWindow() {
-        triggerAction(m_fx->form(), QStringLiteral("Ketogenkost1"));
+        triggerAction(m_fx->form(), QStringLiteral("ketogenicAction"));
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
     void fillPlan(const QString& age, const QString& weight, const QString& kcal) {

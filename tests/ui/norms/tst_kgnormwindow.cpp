@@ -33,7 +33,7 @@ private Q_SLOTS:
         m_fx = std::make_unique<MainWindowFixture>();
         QCOMPARE(m_fx->startResult(), WindowSet::Result::Ok);
         if (!m_fx->form()->isExtendedLayout())
-            clickButton(m_fx->form(), QStringLiteral("ButtonEnklare"));
+            clickButton(m_fx->form(), QStringLiteral("layoutButton"));
         // The first per-kg norm as 2 g protein, 3 g fat and 10 g carbohydrate per kg.
         QSqlQuery q(m_fx->state->database.db());
         QVERIFY(q.exec(QStringLiteral("UPDATE normkroppsvikt SET \"Protein _g_\" = 2, "
@@ -129,12 +129,12 @@ private Q_SLOTS:
         QCOMPARE(m_fx->state->norm.ActiveNeed[slot(nutrient::Iron)], 12.0f);
         const QString vexa = m_fx->data.filePath(QStringLiteral("barn.vexa"));
         m_fx->dialogs.queueFileName(vexa);
-        triggerAction(m_fx->form(), QStringLiteral("SparaBerkning1"));
+        triggerAction(m_fx->form(), QStringLiteral("saveRegistrationAction"));
         QVERIFY(QFile::exists(m_fx->data.filePath(QStringLiteral("barn.kropp"))));
 
         MainWindowFixture g;
         g.dialogs.queueFileName(vexa);
-        triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
+        triggerAction(g.form(), QStringLiteral("openRegistrationAction"));
         QCOMPARE(g.dialogs.messages, QStringList());
         auto* other = g.windows().window<PerKgNormWindow>();
         QCOMPARE(child<QTableWidget>(other, QStringLiteral("weightGrid"))->item(0, 1)->text(),
@@ -154,12 +154,12 @@ private Q_SLOTS:
         const float kcal = m_fx->state->norm.ActiveNeed[slot(nutrient::Kcal)];
         const QString vexa = m_fx->data.filePath(QStringLiteral("barn.vexa"));
         m_fx->dialogs.queueFileName(vexa);
-        triggerAction(m_fx->form(), QStringLiteral("SparaBerkning1"));
+        triggerAction(m_fx->form(), QStringLiteral("saveRegistrationAction"));
         m_fx->data.write(QStringLiteral("barn.kropp"), "Man\r\n20\r\n");
 
         MainWindowFixture g;
         g.dialogs.queueFileName(vexa);
-        triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
+        triggerAction(g.form(), QStringLiteral("openRegistrationAction"));
         QCOMPARE(g.dialogs.messages.size(), 1);
         QVERIFY2(g.dialogs.messages.first().contains(QStringLiteral("för kort")),
                  qPrintable(g.dialogs.messages.first()));
@@ -170,7 +170,7 @@ private Q_SLOTS:
 
 private:
     void openWindow() {
-        triggerAction(m_fx->form(), QStringLiteral("Perkgkroppsvikt1"));
+        triggerAction(m_fx->form(), QStringLiteral("perKgNormAction"));
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
     // A click on the table computes the energy per kg anew; a double click chooses.

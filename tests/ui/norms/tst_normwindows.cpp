@@ -35,7 +35,7 @@ float need(const AppState& state, int nutrientNo) {
 void showExtended(MainWindow* form) {
     form->show();
     if (!form->isExtendedLayout())
-        clickButton(form, QStringLiteral("ButtonEnklare"));
+        clickButton(form, QStringLiteral("layoutButton"));
     QVERIFY(form->isExtendedLayout());
 }
 
@@ -77,7 +77,7 @@ QByteArray bytesOf(const QString& path) {
 // A man of 25, 70 kg and 180 cm who walks at work and trains regularly, made the active norm.
 void activateAPersonalNorm(MainWindowFixture& f) {
     showExtended(f.form());
-    triggerAction(f.form(), QStringLiteral("Personlignorm1"));
+    triggerAction(f.form(), QStringLiteral("personalNormAction"));
     PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
     clickButton(person, QStringLiteral("sexChoiceItem1"));
     typeInto(person, QStringLiteral("ageEdit"), QStringLiteral("25"));
@@ -103,7 +103,7 @@ private Q_SLOTS:
     void personNormFromTheMenu() {
         MainWindowFixture f;
         showExtended(f.form());
-        triggerAction(f.form(), QStringLiteral("Personlignorm1"));
+        triggerAction(f.form(), QStringLiteral("personalNormAction"));
         PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
         QVERIFY(person->isVisible());
         QCOMPARE(person->windowTitle(), QStringLiteral("Personlig norm"));
@@ -145,7 +145,7 @@ private Q_SLOTS:
         QFETCH(QString, height);
         MainWindowFixture f;
         showExtended(f.form());
-        triggerAction(f.form(), QStringLiteral("Personlignorm1"));
+        triggerAction(f.form(), QStringLiteral("personalNormAction"));
         PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
         typeInto(person, QStringLiteral("ageEdit"), age);
         typeInto(person, QStringLiteral("weightEdit"), QStringLiteral("40"));
@@ -161,7 +161,7 @@ private Q_SLOTS:
     void personNumberBoxesRefuseLetters() {
         MainWindowFixture f;
         showExtended(f.form());
-        triggerAction(f.form(), QStringLiteral("Personlignorm1"));
+        triggerAction(f.form(), QStringLiteral("personalNormAction"));
         PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
         typeInto(person, QStringLiteral("weightEdit"), QStringLiteral("6x"));
         QCOMPARE(f.dialogs.messages, QStringList{NumberBox::notANumber(QStringLiteral("6x"))});
@@ -176,7 +176,7 @@ private Q_SLOTS:
     void personSickAndChildren() {
         MainWindowFixture f;
         showExtended(f.form());
-        triggerAction(f.form(), QStringLiteral("Personlignorm1"));
+        triggerAction(f.form(), QStringLiteral("personalNormAction"));
         PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
         typeInto(person, QStringLiteral("ageEdit"), QStringLiteral("11,5"));
         typeInto(person, QStringLiteral("weightEdit"), QStringLiteral("50"));
@@ -207,7 +207,7 @@ private Q_SLOTS:
         {
             MainWindowFixture f;
             showExtended(f.form());
-            triggerAction(f.form(), QStringLiteral("Personlignorm1"));
+            triggerAction(f.form(), QStringLiteral("personalNormAction"));
             PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
             clickButton(person, QStringLiteral("sexChoiceItem1"));
             typeInto(person, QStringLiteral("ageEdit"), QStringLiteral("25"));
@@ -217,7 +217,7 @@ private Q_SLOTS:
             clickButton(person, QStringLiteral("leisureActivityChoiceItem2"));
             clickButton(person, QStringLiteral("okButton"));
             f.dialogs.queueFileName(vexa);
-            triggerAction(f.form(), QStringLiteral("SparaBerkning1"));
+            triggerAction(f.form(), QStringLiteral("saveRegistrationAction"));
             QCOMPARE(f.dialogs.messages, QStringList());
             QCOMPARE(
                 fileLines(dir.filePath(name + QStringLiteral(".pers"))).mid(0, 11),
@@ -226,7 +226,7 @@ private Q_SLOTS:
         }
         MainWindowFixture g;
         g.dialogs.queueFileName(vexa);
-        triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
+        triggerAction(g.form(), QStringLiteral("openRegistrationAction"));
         QCOMPARE(g.dialogs.messages, QStringList());
         PersonalNormWindow* person = g.windows().window<PersonalNormWindow>();
         QCOMPARE(child<QLineEdit>(person, QStringLiteral("ageEdit"))->text(), QStringLiteral("25"));
@@ -245,7 +245,7 @@ private Q_SLOTS:
         pers.close();
         MainWindowFixture h;
         h.dialogs.queueFileName(vexa);
-        triggerAction(h.form(), QStringLiteral("Hmtaberkning1"));
+        triggerAction(h.form(), QStringLiteral("openRegistrationAction"));
         QCOMPARE(h.dialogs.messages.size(), 1);
         QVERIFY2(
             h.dialogs.messages.first().contains(QStringLiteral("Filen är skadad på rad 5: \"x\".")),
@@ -266,28 +266,28 @@ private Q_SLOTS:
             MainWindowFixture f;
             activateAPersonalNorm(f);
             f.dialogs.queueFileName(vexa);
-            triggerAction(f.form(), QStringLiteral("SparaBerkning1"));
+            triggerAction(f.form(), QStringLiteral("saveRegistrationAction"));
             pers = bytesOf(dir.filePath(QStringLiteral("anna.pers")));
             QVERIFY(pers.startsWith("Man\r\n25\r\n70\r\n180\r\n2\r\n2\r\n"));
         }
         // A fresh program opens the registration: no norm window is made for it.
         MainWindowFixture g;
         g.dialogs.queueFileName(vexa);
-        triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
+        triggerAction(g.form(), QStringLiteral("openRegistrationAction"));
         QCOMPARE(g.dialogs.messages, QStringList());
         QVERIFY(g.windows().made().empty());
         QCOMPARE(g.state->norm.NormLabel, QStringLiteral("Man 25 år, 70 kg.  3076 kcal/dag"));
 
         // Saved again before the window was ever opened: the same inputs beside it.
         g.dialogs.queueFileName(dir.filePath(QStringLiteral("anna2.vexa")));
-        triggerAction(g.form(), QStringLiteral("SparaBerkning1"));
+        triggerAction(g.form(), QStringLiteral("saveRegistrationAction"));
         QCOMPARE(g.dialogs.messages, QStringList());
         QCOMPARE(bytesOf(dir.filePath(QStringLiteral("anna2.pers"))), pers);
         QVERIFY(g.windows().made().empty());
 
         // Opened afterwards, the window shows them.
         showExtended(g.form());
-        triggerAction(g.form(), QStringLiteral("Personlignorm1"));
+        triggerAction(g.form(), QStringLiteral("personalNormAction"));
         PersonalNormWindow* person = g.windows().window<PersonalNormWindow>();
         QCOMPARE(child<QLineEdit>(person, QStringLiteral("ageEdit"))->text(), QStringLiteral("25"));
         QCOMPARE(child<QLineEdit>(person, QStringLiteral("heightEdit"))->text(),
@@ -306,12 +306,12 @@ private Q_SLOTS:
         activateAPersonalNorm(f);
         const QString label = f.state->norm.NormLabel;
         // The window open again and a weight typed, without OK.
-        triggerAction(f.form(), QStringLiteral("Personlignorm1"));
+        triggerAction(f.form(), QStringLiteral("personalNormAction"));
         PersonalNormWindow* person = f.windows().window<PersonalNormWindow>();
         QVERIFY(person->isVisible());
         typeInto(person, QStringLiteral("weightEdit"), QStringLiteral("72,5"));
         f.dialogs.queueFileName(dir.filePath(QStringLiteral("anna.vexa")));
-        triggerAction(f.form(), QStringLiteral("SparaBerkning1"));
+        triggerAction(f.form(), QStringLiteral("saveRegistrationAction"));
         QCOMPARE(f.dialogs.messages, QStringList());
         QVERIFY(person->isVisible());
         QCOMPARE(fileLines(dir.filePath(QStringLiteral("anna.pers"))).mid(0, 4),
@@ -323,7 +323,7 @@ private Q_SLOTS:
     void ownNormProposedAdjustedAndActivated() {
         MainWindowFixture f;
         showExtended(f.form());
-        triggerAction(f.form(), QStringLiteral("Angesjlvnskadenergifrbrukning1"));
+        triggerAction(f.form(), QStringLiteral("ownEnergyNormAction"));
         OwnEnergyNormWindow* own = f.windows().window<OwnEnergyNormWindow>();
         QVERIFY(own->isVisible());
         QCOMPARE(own->windowTitle(), QStringLiteral("Ange önskat energiintag per dag."));
@@ -353,7 +353,7 @@ private Q_SLOTS:
     void ownNormRefusesLettersAndBrokenAges() {
         MainWindowFixture f;
         showExtended(f.form());
-        triggerAction(f.form(), QStringLiteral("Angesjlvnskadenergifrbrukning1"));
+        triggerAction(f.form(), QStringLiteral("ownEnergyNormAction"));
         OwnEnergyNormWindow* own = f.windows().window<OwnEnergyNormWindow>();
         typeIntoCell(own, QStringLiteral("inputGrid"), 0, 1, QStringLiteral("2x00"));
         QCOMPARE(f.dialogs.messages, QStringList{NumberBox::notANumber(QStringLiteral("2x00"))});
@@ -372,7 +372,7 @@ private Q_SLOTS:
     void ownNormStoredAsNamedNorm() {
         MainWindowFixture f;
         showExtended(f.form());
-        triggerAction(f.form(), QStringLiteral("Angesjlvnskadenergifrbrukning1"));
+        triggerAction(f.form(), QStringLiteral("ownEnergyNormAction"));
         OwnEnergyNormWindow* own = f.windows().window<OwnEnergyNormWindow>();
         f.dialogs.queueInput(QStringLiteral("Min norm"));
         clickButton(own, QStringLiteral("saveNormButton"));
@@ -403,14 +403,14 @@ private Q_SLOTS:
         {
             MainWindowFixture f;
             showExtended(f.form());
-            triggerAction(f.form(), QStringLiteral("Angesjlvnskadenergifrbrukning1"));
+            triggerAction(f.form(), QStringLiteral("ownEnergyNormAction"));
             OwnEnergyNormWindow* own = f.windows().window<OwnEnergyNormWindow>();
             clickButton(own, QStringLiteral("sexChoiceItem1"));
             typeIntoCell(own, QStringLiteral("inputGrid"), 0, 1, QStringLiteral("2500"));
             typeIntoCell(own, QStringLiteral("normGrid"), 1, 10, QStringLiteral("15"));
             clickButton(own, QStringLiteral("okButton"));
             f.dialogs.queueFileName(vexa);
-            triggerAction(f.form(), QStringLiteral("SparaBerkning1"));
+            triggerAction(f.form(), QStringLiteral("saveRegistrationAction"));
             QCOMPARE(f.dialogs.messages, QStringList());
             const QStringList lines = fileLines(dir.filePath(QStringLiteral("egen.enorm")));
             QCOMPARE(lines.size(), 103);
@@ -419,7 +419,7 @@ private Q_SLOTS:
         }
         MainWindowFixture g;
         g.dialogs.queueFileName(vexa);
-        triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
+        triggerAction(g.form(), QStringLiteral("openRegistrationAction"));
         QCOMPARE(g.dialogs.messages, QStringList());
         OwnEnergyNormWindow* own = g.windows().window<OwnEnergyNormWindow>();
         QVERIFY(child<QAbstractButton>(own, QStringLiteral("sexChoiceItem1"))->isChecked());
@@ -447,7 +447,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         MainWindowFixture f;
         showExtended(f.form());
-        triggerAction(f.form(), QStringLiteral("HarrisBenedikt1"));
+        triggerAction(f.form(), QStringLiteral("harrisBenedictAction"));
         HarrisBenedictWindow* harris = f.windows().window<HarrisBenedictWindow>();
         QVERIFY(harris->isVisible());
         QCOMPARE(harris->windowTitle(),
@@ -478,7 +478,7 @@ private Q_SLOTS:
     void harrisRefusals() {
         MainWindowFixture f;
         showExtended(f.form());
-        triggerAction(f.form(), QStringLiteral("HarrisBenedikt1"));
+        triggerAction(f.form(), QStringLiteral("harrisBenedictAction"));
         HarrisBenedictWindow* harris = f.windows().window<HarrisBenedictWindow>();
         const QString grid = QStringLiteral("inputGrid");
         typeIntoCell(harris, grid, 1, 1, QStringLiteral("6o"));
@@ -499,7 +499,7 @@ private Q_SLOTS:
         {
             MainWindowFixture f;
             showExtended(f.form());
-            triggerAction(f.form(), QStringLiteral("HarrisBenedikt1"));
+            triggerAction(f.form(), QStringLiteral("harrisBenedictAction"));
             HarrisBenedictWindow* harris = f.windows().window<HarrisBenedictWindow>();
             const QString grid = QStringLiteral("inputGrid");
             typeIntoCell(harris, grid, 0, 1, QStringLiteral("30"));
@@ -508,7 +508,7 @@ private Q_SLOTS:
             typeIntoCell(harris, grid, 3, 1, QStringLiteral("1.3"));
             clickButton(harris, QStringLiteral("okButton"));
             f.dialogs.queueFileName(vexa);
-            triggerAction(f.form(), QStringLiteral("SparaBerkning1"));
+            triggerAction(f.form(), QStringLiteral("saveRegistrationAction"));
             QCOMPARE(f.dialogs.messages, QStringList());
             const QStringList lines = fileLines(dir.filePath(QStringLiteral("hb.harris")));
             QCOMPARE(lines.size(), 15);
@@ -516,7 +516,7 @@ private Q_SLOTS:
         }
         MainWindowFixture g;
         g.dialogs.queueFileName(vexa);
-        triggerAction(g.form(), QStringLiteral("Hmtaberkning1"));
+        triggerAction(g.form(), QStringLiteral("openRegistrationAction"));
         QCOMPARE(g.dialogs.messages, QStringList());
         HarrisBenedictWindow* harris = g.windows().window<HarrisBenedictWindow>();
         QCOMPARE(cell(harris, QStringLiteral("inputGrid"), 2, 1), QStringLiteral("165"));

@@ -51,7 +51,7 @@ private Q_SLOTS:
         QCOMPARE(f->startResult(), WindowSet::Result::Ok);
         form()->resize(837, 760);
         form()->show();
-        clickButton(form(), QStringLiteral("ButtonEnklare"));
+        clickButton(form(), QStringLiteral("layoutButton"));
     }
     void cleanup() {
         f->dialogs.verifyAllUsed();
@@ -60,7 +60,7 @@ private Q_SLOTS:
 
     void saveFindFetchAndUndo() {
         addBreakfast();
-        triggerAction(form(), QStringLiteral("Recept1"));
+        triggerAction(form(), QStringLiteral("recipeAction"));
         QVERIFY(recept()->isVisible());
         typeTitle(QStringLiteral("Korv och sill"));
         typeText(child<QPlainTextEdit>(recept(), QStringLiteral("methodEdit")),
@@ -73,7 +73,7 @@ private Q_SLOTS:
         QCOMPARE(lineCount(child<QListView>(form(), QStringLiteral("foodListView"))), 0);
 
         // Found at once under its heading, and fetched into lunch as one step.
-        selectMeal("SpeedButton2");
+        selectMeal("lunchButton");
         searchFoods(form(), QStringLiteral("korv och"));
         auto* foods = child<QListView>(form(), QStringLiteral("foodListView"));
         const int heading =
@@ -88,10 +88,10 @@ private Q_SLOTS:
         QVERIFY(row(1, 3).isEmpty());
         QVERIFY(recept()->isVisible());
         QCOMPARE(recept()->windowTitle(), QStringLiteral("Korv och sill"));
-        auto* grid = child<QTableWidget>(form(), QStringLiteral("StringGridMaltid"));
+        auto* grid = child<QTableWidget>(form(), QStringLiteral("mealGrid"));
         QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Korv stroganoff hemlagad"));
 
-        triggerAction(form(), QStringLiteral("ngra1"));
+        triggerAction(form(), QStringLiteral("undoAction"));
         QVERIFY(row(1, 1).isEmpty());
         QVERIFY(row(1, 2).isEmpty());
         QCOMPARE(row(0, 2).livsmedel,
@@ -100,7 +100,7 @@ private Q_SLOTS:
 
     void titleRules() {
         addBreakfast();
-        triggerAction(form(), QStringLiteral("Recept1"));
+        triggerAction(form(), QStringLiteral("recipeAction"));
         typeTitle(QStringLiteral("   "));
         clickButton(recept(), QStringLiteral("saveOwnButton"));
         QCOMPARE(f->dialogs.messages.last(), QStringLiteral("Du måste ange en rubrik"));
@@ -133,21 +133,21 @@ private Q_SLOTS:
         addBreakfast();
         f->dialogs.queueInput(QStringLiteral("0"));
         f->dialogs.queueAnswer(Dialogs::Answer::Yes);
-        triggerAction(form(), QStringLiteral("Divideranerettrecept1"));
+        triggerAction(form(), QStringLiteral("divideRecipeAction"));
         QCOMPARE(f->dialogs.messages.last(), QStringLiteral("Fel antal portioner"));
         QCOMPARE(row(0, 1).gram, 250.0f);
 
         f->dialogs.queueInput(QStringLiteral("5"));
         f->dialogs.queueAnswer(Dialogs::Answer::Yes);
-        triggerAction(form(), QStringLiteral("Divideranerettrecept1"));
+        triggerAction(form(), QStringLiteral("divideRecipeAction"));
         QCOMPARE(f->dialogs.questions.last(),
                  QStringLiteral("Alla vikter i den pågående måltiden kommer nu att divideras med "
                                 "5 ?"));
         QCOMPARE(row(0, 1).gram, 50.0f); // 250 g / 5
         QCOMPARE(row(0, 2).gram, 10.0f); // 50 g / 5
-        auto* grid = child<QTableWidget>(form(), QStringLiteral("StringGridMaltid"));
+        auto* grid = child<QTableWidget>(form(), QStringLiteral("mealGrid"));
         QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("50"));
-        triggerAction(form(), QStringLiteral("ngra1"));
+        triggerAction(form(), QStringLiteral("undoAction"));
         QCOMPARE(row(0, 1).gram, 250.0f);
     }
 
@@ -156,7 +156,7 @@ private Q_SLOTS:
         f->dialogs.queueAnswer(Dialogs::Answer::Yes);
         f->dialogs.queueInput(QStringLiteral("Korvsill"));
         f->dialogs.queueInput(QStringLiteral("200"));
-        triggerAction(form(), QStringLiteral("Lgguppettreceptiartikelregistret1"));
+        triggerAction(form(), QStringLiteral("storeAsOwnFoodAction"));
         QCOMPARE(f->dialogs.prompts.last(),
                  QStringLiteral("Alla artiklar läggs upp per 100 gram|Ange vad det färdiga "
                                 "receptet väger"));
@@ -174,7 +174,7 @@ private Q_SLOTS:
     }
 
     void browseAndCopy() {
-        triggerAction(form(), QStringLiteral("Receptregister2"));
+        triggerAction(form(), QStringLiteral("generalRecipesAction"));
         GeneralRecipesWindow* w = f->windows().window<GeneralRecipesWindow>();
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Allmänna recept"));
@@ -216,7 +216,7 @@ private Q_SLOTS:
         data += bad;
         f->data.write(QStringLiteral("sill.recept"), data);
         f->dialogs.queueFileName(f->data.filePath(QStringLiteral("sill.recept")));
-        triggerAction(form(), QStringLiteral("Hmtaettrecepttilldennamltid1"));
+        triggerAction(form(), QStringLiteral("readRecipeFileAction"));
         QCOMPARE(f->dialogs.fileDialogs.last(), QStringLiteral("Hämta recept"));
         QCOMPARE(f->dialogs.messages.last(),
                  QStringLiteral("Post 2: fältet kod anger 40 tecken, högst 22 ryms"));

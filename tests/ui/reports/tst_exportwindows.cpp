@@ -47,7 +47,7 @@ private Q_SLOTS:
         f = std::make_unique<MainWindowFixture>();
         f->form()->show();
         if (!f->form()->isExtendedLayout())
-            clickButton(f->form(), QStringLiteral("ButtonEnklare"));
+            clickButton(f->form(), QStringLiteral("layoutButton"));
         // Day 1: 200 g milk at breakfast; day 3: 100 g at dinner.
         f->state->registration.row(0, 0, 1) = milk(200);
         f->state->registration.row(2, 2, 1) = milk(100);
@@ -59,7 +59,7 @@ private Q_SLOTS:
     }
 
     void statisticsItemShowsTheSelectionBesideIt() {
-        triggerAction(f->form(), QStringLiteral("Utskrifttillstatistikfil1"));
+        triggerAction(f->form(), QStringLiteral("statisticsAction"));
         QWidget* stats = f->windows().window<StatisticsExportWindow>();
         QWidget* selection = f->windows().window<NutrientChoiceWindow>();
         QTRY_VERIFY(stats->isVisible());
@@ -71,17 +71,17 @@ private Q_SLOTS:
     }
 
     void itemsShowOnlyInTheExtendedLayout() {
-        for (const char* name : {"Utskrifttillstatistikfil1", "Utskriftlivsmedelsbehov1"})
+        for (const char* name : {"statisticsAction", "foodNeedsAction"})
             QVERIFY2(child<QAction>(f->form(), QString::fromLatin1(name))->isVisible(), name);
-        clickButton(f->form(), QStringLiteral("ButtonEnklare"));
-        for (const char* name : {"Utskrifttillstatistikfil1", "Utskriftlivsmedelsbehov1"})
+        clickButton(f->form(), QStringLiteral("layoutButton"));
+        for (const char* name : {"statisticsAction", "foodNeedsAction"})
             QVERIFY2(!child<QAction>(f->form(), QString::fromLatin1(name))->isVisible(), name);
     }
 
     // kJ and protein marked in the selection window (without its OK), a new per-day file,
     // then a detailed block added to it.
     void statisticsFileThroughTheWindow() {
-        triggerAction(f->form(), QStringLiteral("Utskrifttillstatistikfil1"));
+        triggerAction(f->form(), QStringLiteral("statisticsAction"));
         auto* stats = f->windows().window<StatisticsExportWindow>();
         QTRY_VERIFY(stats->isVisible());
         for (QCheckBox* box :
@@ -120,7 +120,7 @@ private Q_SLOTS:
     }
 
     void statisticsNeedsAChoiceAndAPlainIdentity() {
-        triggerAction(f->form(), QStringLiteral("Utskrifttillstatistikfil1"));
+        triggerAction(f->form(), QStringLiteral("statisticsAction"));
         auto* stats = f->windows().window<StatisticsExportWindow>();
         QTRY_VERIFY(stats->isVisible());
         clickButton(stats, QStringLiteral("writeButton"));
@@ -134,7 +134,7 @@ private Q_SLOTS:
     }
 
     void foodNeedsFileThroughTheWindow() {
-        triggerAction(f->form(), QStringLiteral("Utskriftlivsmedelsbehov1"));
+        triggerAction(f->form(), QStringLiteral("foodNeedsAction"));
         auto* needs = f->windows().window<FoodNeedsExportWindow>();
         QTRY_VERIFY(needs->isVisible());
         QCOMPARE(needs->windowTitle(), QStringLiteral("Livsmedelsbehov"));

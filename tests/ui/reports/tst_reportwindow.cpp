@@ -30,7 +30,7 @@ private:
         return child<QCheckBox>(window(), QString::fromLatin1(name));
     }
     void openAndChooseFile(const char* typeItem) {
-        triggerAction(form(), QStringLiteral("Utskrift21"));
+        triggerAction(form(), QStringLiteral("reportAction"));
         QVERIFY(window()->isVisible());
         clickButton(window(), QStringLiteral("toFileBox"));
         clickButton(window(), QString::fromLatin1(typeItem));
@@ -41,7 +41,7 @@ private Q_SLOTS:
         f = std::make_unique<MainWindowFixture>();
         QCOMPARE(f->startResult(), WindowSet::Result::Ok);
         form()->show();
-        clickButton(form(), QStringLiteral("ButtonEnklare")); // printing is in the extended layout
+        clickButton(form(), QStringLiteral("layoutButton")); // printing is in the extended layout
         addFoodFromList(form(), QStringLiteral("stroganoff"),
                         QStringLiteral("Korv stroganoff hemlagad"));
     }
@@ -51,7 +51,7 @@ private Q_SLOTS:
     }
 
     void menuItemOpensTheWindow() {
-        triggerAction(form(), QStringLiteral("Utskrift21"));
+        triggerAction(form(), QStringLiteral("reportAction"));
         QVERIFY(window()->isVisible());
         QCOMPARE(window()->windowTitle(), QStringLiteral("Välj typ av utskrift"));
         QVERIFY(box("barChartBox")->isChecked());
@@ -63,7 +63,7 @@ private Q_SLOTS:
 
     // Pies are offered only with a file: the box follows "Skriv till fil" both ways.
     void fileChoiceEnablesTypeAndPies() {
-        triggerAction(form(), QStringLiteral("Utskrift21"));
+        triggerAction(form(), QStringLiteral("reportAction"));
         clickButton(window(), QStringLiteral("toFileBox"));
         QVERIFY(child<QGroupBox>(window(), QStringLiteral("fileTypeChoice"))->isEnabled());
         QVERIFY(box("pieChartBox")->isEnabled());
@@ -121,7 +121,7 @@ private Q_SLOTS:
     }
 
     void previewIsShownMaximised() {
-        triggerAction(form(), QStringLiteral("Utskrift21"));
+        triggerAction(form(), QStringLiteral("reportAction"));
         clickButton(window(), QStringLiteral("printButton"));
         auto* preview = window()->findChild<QPrintPreviewDialog*>(
             QString::fromLatin1(ReportPreview::kObjectName));
@@ -138,7 +138,7 @@ private Q_SLOTS:
     // From the recipe window and from the Arkiv menu: the portions are asked, cancel prints
     // nothing, an answer shows the preview.
     void recipePrinting() {
-        triggerAction(form(), QStringLiteral("Recept1"));
+        triggerAction(form(), QStringLiteral("recipeAction"));
         RecipeWindow* recipe = f->windows().window<RecipeWindow>();
         f->dialogs.queueInput(std::nullopt);
         clickButton(recipe, QStringLiteral("printButton"));
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(!recipe->findChild<QPrintPreviewDialog*>());
 
         f->dialogs.queueInput(QStringLiteral("4"));
-        triggerAction(form(), QStringLiteral("Utskriftrecept1"));
+        triggerAction(form(), QStringLiteral("printRecipeAction"));
         QCOMPARE(f->dialogs.prompts.size(), 2);
         // From the menu the preview belongs to the main window.
         auto* preview = form()->findChild<QPrintPreviewDialog*>(

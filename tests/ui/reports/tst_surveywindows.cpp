@@ -34,7 +34,7 @@ class TestSurveyWindows : public QObject {
     QTableView* grid() { return child<QTableView>(survey(), QStringLiteral("surveyTable")); }
 
     void openSurvey() {
-        triggerAction(form(), QStringLiteral("Kostunderskningar1"));
+        triggerAction(form(), QStringLiteral("surveyAction"));
         QTRY_VERIFY(survey()->isVisible());
     }
 
@@ -61,7 +61,7 @@ private Q_SLOTS:
         QCOMPARE(f->startResult(), WindowSet::Result::Ok);
         form()->show();
         if (!form()->isExtendedLayout())
-            clickButton(form(), QStringLiteral("ButtonEnklare"));
+            clickButton(form(), QStringLiteral("layoutButton"));
         QVERIFY(form()->isExtendedLayout());
     }
     void cleanup() {
