@@ -94,7 +94,7 @@ MainMenu::MainMenu(QMainWindow& window, MainWindowUpdates& mainWindow)
          nullptr},
         {"normsMenu", "ownEnergyNormAction", "Ange själv önskad energiförbrukning", Shown::Extended,
          WindowId::OwnEnergyNorm, nullptr},
-        {"normsMenu", "harrisBenedictAction", "Harris Benedict energy estimation", Shown::Extended,
+        {"normsMenu", "harrisBenedictAction", "Energibehov enligt Harris Benedict", Shown::Extended,
          WindowId::HarrisBenedict, nullptr},
         {"normsMenu", "personalNormAction", "Personlig norm, BMI", Shown::Extended,
          WindowId::PersonalNorm, nullptr},

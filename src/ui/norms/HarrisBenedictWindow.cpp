@@ -28,7 +28,7 @@ HarrisBenedictWindow::HarrisBenedictWindow(AppState& state, MainWindowUpdates& m
                                            Dialogs& dialogs)
     : WindowBase(state, mainWindow, dialogs) {
     setObjectName(QStringLiteral("HarrisBenedictWindow"));
-    setWindowTitle(QStringLiteral("Harris Benedict Equation for estimating energy requirements"));
+    setWindowTitle(QStringLiteral("Energibehov enligt Harris Benedicts formel"));
     resize(620, 360);
     auto* layout = new QGridLayout(this);
 

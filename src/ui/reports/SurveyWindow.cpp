@@ -85,7 +85,7 @@ const QStringList& helpLines() {
 SurveyWindow::SurveyWindow(AppState& state, MainWindowUpdates& mainWindow, Dialogs& dialogs)
     : WindowBase(state, mainWindow, dialogs), m_project(&state.survey()) {
     setObjectName(QStringLiteral("SurveyWindow"));
-    setWindowTitle(QStringLiteral("Ravavezezudevozi"));
+    setWindowTitle(QStringLiteral("Kostundersökning"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(900, 600);
 
@@ -389,7 +389,7 @@ bool SurveyWindow::startOver() {
 void SurveyWindow::startNewProject() {
     if (!startOver())
         return;
-    setWindowTitle(QStringLiteral("Ravavezezudevozi"));
+    setWindowTitle(QStringLiteral("Kostundersökning"));
     recomputeVisibleSummary();
     m_dialogs.message(
         this, QStringLiteral("Bestäm vilka näringsämnen du vill räkna med, du kan inte ändra det "

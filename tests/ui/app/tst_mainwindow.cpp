@@ -193,7 +193,7 @@ private Q_SLOTS:
         clickButton(f.form(), QStringLiteral("instructionsButton"));
         QVERIFY(f.windows().window<InstructionsWindow>()->isVisible());
         auto* memo = child<QPlainTextEdit>(f.windows().window<InstructionsWindow>(),
-                                           QStringLiteral("Memo1"));
+                                           QStringLiteral("instructions"));
         QVERIFY(memo->toPlainText().startsWith(QStringLiteral(
             "- Sök upp livsmedel genom att skriva några bokstäver i sökrutan, t.ex. gröt.")));
     }

@@ -281,18 +281,18 @@ private Q_SLOTS:
             MailWindow* w = f.windows().window<MailWindow>();
             w->show();
             f.dialogs.queueFileName(f.data.filePath("kalle.vexa"));
-            clickButton(w, QStringLiteral("Button1"));
-            fill(w, QStringLiteral("EditMailAdress"), QStringLiteral("dietist@example.se"));
-            fill(w, QStringLiteral("Editavsandaremailadress"), QStringLiteral("kalle@example.se"));
+            clickButton(w, QStringLiteral("chooseFileButton"));
+            fill(w, QStringLiteral("recipientEdit"), QStringLiteral("dietist@example.se"));
+            fill(w, QStringLiteral("senderAddressEdit"), QStringLiteral("kalle@example.se"));
             QSignalSpy finished(w, &MailWindow::sendFinished);
-            clickButton(w, QStringLiteral("ButtonMail"));
+            clickButton(w, QStringLiteral("sendButton"));
             QTRY_VERIFY_WITH_TIMEOUT(server.mailsIn() == 1, 15000);
-            clickButton(w, QStringLiteral("ButtonAvbryt"));
+            clickButton(w, QStringLiteral("cancelButton"));
             QVERIFY(finished.wait(1500) || finished.count() == 1);
             QCOMPARE(f.dialogs.messages,
                      QStringList{QStringLiteral("Sändningen avbröts. Mailet skickades inte.")});
 
-            clickButton(w, QStringLiteral("ButtonMail"));
+            clickButton(w, QStringLiteral("sendButton"));
             QTRY_VERIFY_WITH_TIMEOUT(server.mailsIn() == 2, 15000);
             QVERIFY(w->isSending());
             closing.start();

@@ -451,7 +451,7 @@ private Q_SLOTS:
         HarrisBenedictWindow* harris = f.windows().window<HarrisBenedictWindow>();
         QVERIFY(harris->isVisible());
         QCOMPARE(harris->windowTitle(),
-                 QStringLiteral("Harris Benedict Equation for estimating energy requirements"));
+                 QStringLiteral("Energibehov enligt Harris Benedicts formel"));
         auto* edit2 = child<QLineEdit>(harris, QStringLiteral("needEdit"));
         QCOMPARE(edit2->text(), QStringLiteral("- - -"));
         clickButton(harris, QStringLiteral("sexChoiceItem1"));
