@@ -3,8 +3,11 @@
 #include "ui/WindowId.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/WindowRegistry.h"
+#include "ui/files/NoteWindow.h"
 
 #include <QAbstractButton>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vexamat;
@@ -98,6 +101,35 @@ private Q_SLOTS:
         open(form, control);
         QCOMPARE(f.windows().existing(id), shown);
         QVERIFY(shown->isVisible());
+    }
+
+    // The note lives beside the registration, not in its window: opened with a registration
+    // in a program that never showed the info window, it is there when the window first opens.
+    void aNoteOpenedIsShownWhenTheInfoWindowFirstOpens() {
+        QTemporaryDir dir;
+        const QString vexa = dir.filePath(QStringLiteral("kalle.vexa"));
+        const QString note = QStringLiteral("Äter mycket frukt.");
+        {
+            MainWindowFixture f;
+            triggerAction(f.form(), QStringLiteral("noteAction"));
+            auto* edit =
+                child<QPlainTextEdit>(f.windows().window<NoteWindow>(), QStringLiteral("noteEdit"));
+            edit->setFocus();
+            QTest::keyClicks(edit, note);
+            f.dialogs.queueFileName(vexa);
+            triggerAction(f.form(), QStringLiteral("saveRegistrationAction"));
+            QCOMPARE(f.dialogs.messages, QStringList());
+        }
+        MainWindowFixture g;
+        g.dialogs.queueFileName(vexa);
+        triggerAction(g.form(), QStringLiteral("openRegistrationAction"));
+        QCOMPARE(g.dialogs.messages, QStringList());
+        QVERIFY(!g.windows().existing<NoteWindow>());
+        triggerAction(g.form(), QStringLiteral("noteAction"));
+        QCOMPARE(
+            child<QPlainTextEdit>(g.windows().existing<NoteWindow>(), QStringLiteral("noteEdit"))
+                ->toPlainText(),
+            note);
     }
 
     // The program starts with the main window alone: no other window is made until asked for.

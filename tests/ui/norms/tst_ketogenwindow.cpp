@@ -76,6 +76,8 @@ private Q_SLOTS:
         QCOMPARE(m_fx->form()->windowTitle(), kLabel);
         QCOMPARE(s.settings.MealShare[0], 0.25f);
         QCOMPARE(s.settings.MealShare[4], 0.0f);
+        // The settings window, first made now, shows the shares the plan set.
+        QVERIFY(!m_fx->windows().existing<SettingsWindow>());
         auto* meals = child<QTableWidget>(m_fx->windows().window<SettingsWindow>(),
                                           QStringLiteral("mealSharesGrid"));
         QCOMPARE(meals->item(0, 0)->text(), QStringLiteral("25"));
