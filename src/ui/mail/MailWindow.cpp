@@ -119,8 +119,11 @@ MailWindow::~MailWindow() {
     // Closing the program ends a send at once instead of waiting for the server.
     if (m_cancel)
         m_cancel->store(true);
-    if (m_sending)
+    if (m_sending) {
         m_sending->wait();
+        // Its finished handler belongs to this window and will not run now.
+        delete m_sending;
+    }
 }
 
 void MailWindow::chooseRegistration() {
